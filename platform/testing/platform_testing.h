@@ -1,0 +1,67 @@
+// Test-only controls of the Win32 layer. The program never includes this
+// header; tests use it to stand in for the user and the machine.
+#ifndef ORVANE_PLATFORM_TESTING_H
+#define ORVANE_PLATFORM_TESTING_H
+
+#include <windows.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace platform_testing {
+
+struct MessageBoxRecord {
+    HWND owner;
+    std::string text;
+    std::string caption;  // what the box showed: "Error" for a null caption
+    bool captionWasNull;
+    UINT type;
+};
+
+// While answering is on, MessageBoxA shows nothing: it records the box and
+// returns IDOK at once. Off (the default), boxes are real SDL boxes.
+void AnswerMessageBoxes(bool answer);
+const std::vector<MessageBoxRecord>& RecordedMessageBoxes();
+void ClearRecordedMessageBoxes();
+
+// Queues an SDL keyboard event for the window, as the keyboard would:
+// PeekMessageA later delivers it as WM_KEYDOWN or WM_KEYUP with virtualKey.
+void PushKey(HWND window, int virtualKey, bool down, bool repeat);
+// Queues the press of the window's close button (WM_CLOSE).
+void PushCloseRequest(HWND window);
+
+// The next CreateWindowExA returns null without creating anything.
+void FailNextWindowCreation();
+
+struct DisplayMode {
+    int width;
+    int height;
+    int bitsPerPixel;
+    int refreshRate;
+    bool passesTest;  // what ChangeDisplaySettingsA(CDS_TEST) answers
+};
+
+// Replaces the display's mode list: EnumDisplaySettingsA lists these in
+// order, GetDeviceCaps reports the current one, and ChangeDisplaySettingsA
+// switches among them without touching the real display. The mode at
+// defaultIndex is current at first and is what a null mode restores.
+void UseDisplayModes(const std::vector<DisplayMode>& modes, int defaultIndex);
+DisplayMode CurrentDisplayMode();
+// Every successful ChangeDisplaySettingsA call, CDS_TEST excluded: its flags.
+const std::vector<DWORD>& RecordedDisplayChanges();
+
+int CursorDisplayCounter();
+
+// Called inside SwapBuffers before the buffers are swapped, with the device
+// context's window; the back buffer can still be read there.
+void OnSwapBuffers(std::function<void(HWND)> hook);
+// Called by DispatchMessageA before the window procedure runs.
+void OnDispatchMessage(std::function<void(const MSG&)> hook);
+
+// Restores every control above to its default.
+void Reset();
+
+}  // namespace platform_testing
+
+#endif

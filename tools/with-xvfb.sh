@@ -1,0 +1,20 @@
+#!/usr/bin/env bash
+# Runs a command with DISPLAY set to a private Xvfb server. The server picks
+# its own free display number (-displayfd), so it never talks to another one.
+set -uo pipefail
+
+screen="${XVFB_SCREEN:-1280x1024x24}"
+workdir="$(mktemp -d)"
+mkfifo "$workdir/display"
+
+Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp 3>"$workdir/display" 2>"$workdir/xvfb.log" &
+server=$!
+trap 'kill "$server" 2>/dev/null; wait "$server" 2>/dev/null; rm -rf "$workdir"' EXIT
+
+if ! read -r -t 30 number <"$workdir/display"; then
+  echo "Xvfb did not start:" >&2
+  cat "$workdir/xvfb.log" >&2
+  exit 1
+fi
+export DISPLAY=":$number"
+"$@"
