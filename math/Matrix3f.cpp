@@ -1,0 +1,244 @@
+#include "math/Matrix3f.h"
+
+#include "math/AxisRotation.h"
+#include "math/MathUtil.h"
+
+// Results are built in a local temporary and only then given to the
+// receiver, so a receiver may also be the other operand (A *= A squares A).
+namespace {
+
+template <typename Rule>
+Matrix3f ElementWise(const Matrix3f& a, Rule rule)
+{
+    Matrix3f r;
+    for (int i = 0; i < 9; ++i) {
+        r[i] = rule(a[i], i);
+    }
+    return r;
+}
+
+double Wide(float value)
+{
+    return static_cast<double>(value);
+}
+
+// a0 b0 + a1 b1 + a2 b2 in double, rounded to float once.
+float Dot(float a0, float b0, float a1, float b1, float a2, float b2)
+{
+    return static_cast<float>(Wide(a0) * Wide(b0) + Wide(a1) * Wide(b1) + Wide(a2) * Wide(b2));
+}
+
+Matrix3f Combined(const Matrix3f& receiver, const Matrix3f& transform, int order)
+{
+    return order == 1 ? receiver * transform : transform * receiver;
+}
+
+} // namespace
+
+Matrix3f Matrix3f::operator+(const Matrix3f& b) const
+{
+    return ElementWise(*this, [&b](float e, int i) { return e + b[i]; });
+}
+
+Matrix3f Matrix3f::operator+=(const Matrix3f& b)
+{
+    *this = *this + b;
+    return *this;
+}
+
+Matrix3f Matrix3f::operator-(const Matrix3f& b) const
+{
+    return ElementWise(*this, [&b](float e, int i) { return e - b[i]; });
+}
+
+Matrix3f Matrix3f::operator-=(const Matrix3f& b)
+{
+    *this = *this - b;
+    return *this;
+}
+
+Matrix3f Matrix3f::operator-() const
+{
+    return *this * -1.0f;
+}
+
+Matrix3f Matrix3f::operator*(float s) const
+{
+    return ElementWise(*this, [s](float e, int) { return e * s; });
+}
+
+Matrix3f Matrix3f::operator*=(float s)
+{
+    *this = *this * s;
+    return *this;
+}
+
+Matrix3f operator*(float s, const Matrix3f& a)
+{
+    return a * s;
+}
+
+Matrix3f Matrix3f::operator/(float s) const
+{
+    return ElementWise(*this, [s](float e, int) { return e / s; });
+}
+
+Matrix3f Matrix3f::operator/=(float s)
+{
+    *this = *this / s;
+    return *this;
+}
+
+Matrix3f operator/(float s, const Matrix3f& a)
+{
+    return ElementWise(a, [s](float e, int) { return s / e; });
+}
+
+Matrix3f Matrix3f::operator*(const Matrix3f& b) const
+{
+    const Matrix3f& a = *this;
+    Matrix3f r;
+    for (int c = 0; c < 3; ++c) {
+        for (int row = 0; row < 3; ++row) {
+            r(row, c) = Dot(a(row, 0), b(0, c), a(row, 1), b(1, c), a(row, 2), b(2, c));
+        }
+    }
+    return r;
+}
+
+Matrix3f Matrix3f::operator*=(const Matrix3f& b)
+{
+    *this = *this * b;
+    return *this;
+}
+
+Vector3f Matrix3f::operator*(const Vector3f& v) const
+{
+    const Matrix3f& a = *this;
+    Vector3f r;
+    for (int j = 0; j < 3; ++j) {
+        r[j] = Dot(a(0, j), v.x, a(1, j), v.y, a(2, j), v.z);
+    }
+    return r;
+}
+
+Vector3f Vector3f::operator*(const Matrix3f& a) const
+{
+    Vector3f r;
+    for (int j = 0; j < 3; ++j) {
+        r[j] = Dot(a(j, 0), x, a(j, 1), y, a(j, 2), z);
+    }
+    return r;
+}
+
+Vector3f Vector3f::operator*=(const Matrix3f& a)
+{
+    *this = *this * a;
+    return *this;
+}
+
+bool Matrix3f::operator==(const Matrix3f& b) const
+{
+    for (int i = 0; i < 9; ++i) {
+        if (!NearlyEqual(entries[i], b.entries[i])) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool Matrix3f::operator!=(const Matrix3f& b) const
+{
+    return !(*this == b);
+}
+
+Matrix3f Matrix3f::Transpose() const
+{
+    const Matrix3f& a = *this;
+    Matrix3f r;
+    for (int row = 0; row < 3; ++row) {
+        for (int c = 0; c < 3; ++c) {
+            r(row, c) = a(c, row);
+        }
+    }
+    return r;
+}
+
+Matrix3f Matrix3f::Translation(float x, float y)
+{
+    return Matrix3f(1, 0, 0, 0, 1, 0, x, y, 1);
+}
+
+Matrix3f Matrix3f::Scaling(float sx, float sy)
+{
+    return Matrix3f(sx, 0, 0, 0, sy, 0, 0, 0, 1);
+}
+
+Matrix3f Matrix3f::RotationX(float degrees)
+{
+    const SineCosine a = SineCosineOfDegrees(degrees);
+    return Matrix3f(1, 0, 0, 0, a.c, a.s, 0, -a.s, a.c);
+}
+
+Matrix3f Matrix3f::RotationY(float degrees)
+{
+    const SineCosine a = SineCosineOfDegrees(degrees);
+    return Matrix3f(a.c, 0, -a.s, 0, 1, 0, a.s, 0, a.c);
+}
+
+Matrix3f Matrix3f::RotationZ(float degrees)
+{
+    const SineCosine a = SineCosineOfDegrees(degrees);
+    return Matrix3f(a.c, a.s, 0, -a.s, a.c, 0, 0, 0, 1);
+}
+
+Matrix3f Matrix3f::Rotation(float degrees, float x, float y, float z)
+{
+    AxisRotationTerms r;
+    if (!AxisRotationTermsOf(degrees, x, y, z, r)) {
+        return Matrix3f();
+    }
+    return Matrix3f(ScaledSum(r.t, r.xx, r.c), ScaledSum(r.t, r.xy, -r.zs), ScaledSum(r.t, r.zx, r.ys),
+                    ScaledSum(r.t, r.xy, r.zs), ScaledSum(r.t, r.yy, r.c), ScaledSum(r.t, r.yz, -r.xs),
+                    ScaledSum(r.t, r.zx, -r.ys), ScaledSum(r.t, r.yz, r.xs), ScaledSum(r.t, r.zz, r.c));
+}
+
+Matrix3f Matrix3f::Translate(float x, float y, int order) const
+{
+    return Combined(*this, Translation(x, y), order);
+}
+
+Matrix3f Matrix3f::Translate(const Vector2f& v, int order) const
+{
+    return Combined(*this, Translation(v.x, v.y), order);
+}
+
+Matrix3f Matrix3f::Scale(float sx, float sy, int order) const
+{
+    return Combined(*this, Scaling(sx, sy), order);
+}
+
+Matrix3f Matrix3f::Scale(const Vector2f& v, int order) const
+{
+    return Combined(*this, Scaling(v.x, v.y), order);
+}
+
+Matrix3f Matrix3f::RotateX(float degrees, int order) const
+{
+    return Combined(*this, RotationX(degrees), order);
+}
+
+Matrix3f Matrix3f::RotateY(float degrees, int order) const
+{
+    return Combined(*this, RotationY(degrees), order);
+}
+
+Matrix3f Matrix3f::RotateZ(float degrees, int order) const
+{
+    return Combined(*this, RotationZ(degrees), order);
+}
+
+Matrix3f Matrix3f::Rotate(float degrees, float x, float y, float z, int order) const
+{
+    return Combined(*this, Rotation(degrees, x, y, z), order);
+}

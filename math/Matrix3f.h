@@ -1,0 +1,91 @@
+#pragma once
+
+#include "math/Vector2f.h"
+#include "math/Vector3f.h"
+
+// 3x3 float matrix stored column-major, as glUniformMatrix3fv reads it with
+// transpose false: the entry in row r, column c is at linear index r + 3c.
+// It serves as a linear map of space and as a homogeneous transform of the
+// plane acting on (x, y, 1) through v * A.
+//
+// A * B is the column-major product A.B, while A * v is the transpose of A
+// times v; so (A * B) * v == B * (A * v) and v * (A * B) == (v * B) * A.
+// Sums of products are evaluated in double and rounded to float once.
+//
+// Operations that are not compound assignments leave their operands alone
+// and return a new value; compound assignments change the receiver and
+// return a copy of it. Nothing allocates and nothing is kept between calls.
+class Matrix3f {
+public:
+    // The identity.
+    constexpr Matrix3f() : entries{1, 0, 0, 0, 1, 0, 0, 0, 1} {}
+    // The entries in linear order: column 0 top to bottom, then 1, then 2.
+    constexpr Matrix3f(float m0, float m1, float m2,
+                       float m3, float m4, float m5,
+                       float m6, float m7, float m8)
+        : entries{m0, m1, m2, m3, m4, m5, m6, m7, m8}
+    {
+    }
+
+    float operator()(int row, int column) const { return entries[row + 3 * column]; }
+    float& operator()(int row, int column) { return entries[row + 3 * column]; }
+    float operator[](int index) const { return entries[index]; }
+    float& operator[](int index) { return entries[index]; }
+
+    // The nine floats in linear order, ready for glUniformMatrix3fv.
+    const float* Data() const { return entries; }
+
+    // Element-wise: one float operation per entry.
+    Matrix3f operator+(const Matrix3f& b) const;
+    Matrix3f operator+=(const Matrix3f& b);
+    Matrix3f operator-(const Matrix3f& b) const;
+    Matrix3f operator-=(const Matrix3f& b);
+    // *this * -1.0f, so a zero entry becomes -0.
+    Matrix3f operator-() const;
+    Matrix3f operator*(float s) const;
+    Matrix3f operator*=(float s);
+    Matrix3f operator/(float s) const;
+    Matrix3f operator/=(float s);
+
+    // R(r, c) = A(r, 0) B(0, c) + A(r, 1) B(1, c) + A(r, 2) B(2, c).
+    Matrix3f operator*(const Matrix3f& b) const;
+    Matrix3f operator*=(const Matrix3f& b);
+    // Component j is column j of this matrix dotted with v.
+    Vector3f operator*(const Vector3f& v) const;
+
+    // Every pair of entries NearlyEqual.
+    bool operator==(const Matrix3f& b) const;
+    bool operator!=(const Matrix3f& b) const;
+
+    Matrix3f Transpose() const;
+
+    // Plane transforms of (x, y, 1).
+    static Matrix3f Translation(float x, float y);
+    static Matrix3f Scaling(float sx, float sy);
+    // Angles in degrees; sine and cosine are taken in double, rounded to float.
+    static Matrix3f RotationX(float degrees);
+    static Matrix3f RotationY(float degrees);
+    static Matrix3f RotationZ(float degrees);
+    // About the axis (x, y, z), normalised first. An axis whose length rounds
+    // to 0 gives the identity.
+    static Matrix3f Rotation(float degrees, float x, float y, float z);
+
+    // Appliers: with T the matrix of the matching builder, return *this * T
+    // when order is 1 and T * *this for any other order.
+    Matrix3f Translate(float x, float y, int order) const;
+    Matrix3f Translate(const Vector2f& v, int order) const;
+    Matrix3f Scale(float sx, float sy, int order) const;
+    Matrix3f Scale(const Vector2f& v, int order) const;
+    Matrix3f RotateX(float degrees, int order) const;
+    Matrix3f RotateY(float degrees, int order) const;
+    Matrix3f RotateZ(float degrees, int order) const;
+    Matrix3f Rotate(float degrees, float x, float y, float z, int order) const;
+
+private:
+    float entries[9];
+};
+
+// A[i] * s for every entry.
+Matrix3f operator*(float s, const Matrix3f& a);
+// s / A[i] for every entry (not an inverse).
+Matrix3f operator/(float s, const Matrix3f& a);

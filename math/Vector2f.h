@@ -1,0 +1,11 @@
+#pragma once
+
+// Two floats x, y; a point or direction of the plane.
+class Vector2f {
+public:
+    constexpr Vector2f() : x(0.0f), y(0.0f) {}
+    constexpr Vector2f(float x, float y) : x(x), y(y) {}
+
+    float x;
+    float y;
+};
