@@ -112,6 +112,21 @@ typedef struct tagPIXELFORMATDESCRIPTOR {
     DWORD dwDamageMask;
 } PIXELFORMATDESCRIPTOR;
 
+typedef struct tagCREATESTRUCTA {
+    LPVOID lpCreateParams;
+    HINSTANCE hInstance;
+    HMENU hMenu;
+    HWND hwndParent;
+    int cy;
+    int cx;
+    int y;
+    int x;
+    LONG style;
+    LPCSTR lpszName;
+    LPCSTR lpszClass;
+    DWORD dwExStyle;
+} CREATESTRUCTA;
+
 // The display-device form of DEVMODEA: the printer members of Win32's union
 // are replaced by the display members that share their place.
 typedef struct _devicemodeA {
@@ -155,6 +170,8 @@ typedef struct _devicemodeA {
 #define WS_OVERLAPPEDWINDOW 0x00CF0000L
 #define WS_POPUP 0x80000000L
 #define WS_VISIBLE 0x10000000L
+#define WS_CAPTION 0x00C00000L
+#define WS_THICKFRAME 0x00040000L
 #define GWL_STYLE (-16)
 #define COLOR_WINDOW 5
 
@@ -169,6 +186,7 @@ typedef struct _devicemodeA {
 #define SWP_NOZORDER 0x0004
 #define SWP_FRAMECHANGED 0x0020
 #define SWP_SHOWWINDOW 0x0040
+#define SWP_HIDEWINDOW 0x0080
 
 #define SM_CXSCREEN 0
 #define SM_CYSCREEN 1
@@ -196,7 +214,15 @@ typedef struct _devicemodeA {
 #define VK_UP 0x26
 #define VK_RIGHT 0x27
 #define VK_DOWN 0x28
+#define VK_PRIOR 0x21
+#define VK_NEXT 0x22
+#define VK_END 0x23
+#define VK_HOME 0x24
+#define VK_INSERT 0x2D
+#define VK_DELETE 0x2E
+#define VK_NUMPAD0 0x60
 #define VK_F1 0x70
+#define VK_F12 0x7B
 
 #define MB_OK 0x00000000L
 #define MB_ICONERROR 0x00000010L
@@ -218,6 +244,7 @@ typedef struct _devicemodeA {
 #define DISP_CHANGE_FAILED (-1)
 #define DISP_CHANGE_BADMODE (-2)
 #define ENUM_CURRENT_SETTINGS ((DWORD)-1)
+#define ENUM_REGISTRY_SETTINGS ((DWORD)-2)
 
 #define DM_BITSPERPEL 0x00040000L
 #define DM_PELSWIDTH 0x00080000L

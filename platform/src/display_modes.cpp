@@ -1,0 +1,223 @@
+// Display modes of the first display: EnumDisplaySettingsA and
+// ChangeDisplaySettingsA on SDL's mode list. A display change applies to the
+// program's windows, which SDL takes full-screen in that mode; the way back
+// leaves full screen and restores their windowed size.
+//
+// Bits per pixel count storage, as Win32 does: SDL's 24-bit XRGB8888 is 32.
+#include "internal.h"
+
+namespace platform_internal {
+namespace {
+
+struct Mode {
+    DisplayModeEntry entry;
+    SDL_DisplayMode native;
+};
+
+struct Modes {
+    bool loaded = false;
+    bool table = false;
+    std::vector<Mode> list;
+    size_t defaultIndex = 0;
+    size_t current = 0;
+    std::vector<DWORD> changes;
+};
+
+Modes modes;
+
+DisplayModeInfo InfoOf(const SDL_DisplayMode& native) {
+    return DisplayModeInfo{native.w, native.h, static_cast<int>(SDL_BYTESPERPIXEL(native.format)) * 8,
+                           native.refresh_rate};
+}
+
+bool SameMode(const SDL_DisplayMode& a, const SDL_DisplayMode& b) {
+    return a.w == b.w && a.h == b.h && a.format == b.format && a.refresh_rate == b.refresh_rate;
+}
+
+void LoadRealModes() {
+    modes.list.clear();
+    SDL_DisplayMode desktop{};
+    if (!VideoAvailable() || SDL_GetDesktopDisplayMode(0, &desktop) != 0) {
+        return;
+    }
+    const int count = SDL_GetNumDisplayModes(0);
+    modes.defaultIndex = static_cast<size_t>(-1);
+    for (int index = 0; index < count; ++index) {
+        SDL_DisplayMode native{};
+        if (SDL_GetDisplayMode(0, index, &native) != 0) {
+            continue;
+        }
+        if (SameMode(native, desktop) && modes.defaultIndex == static_cast<size_t>(-1)) {
+            modes.defaultIndex = modes.list.size();
+        }
+        modes.list.push_back(Mode{{InfoOf(native), true}, native});
+    }
+    if (modes.defaultIndex == static_cast<size_t>(-1)) {
+        modes.defaultIndex = modes.list.size();
+        modes.list.push_back(Mode{{InfoOf(desktop), true}, desktop});
+    }
+    modes.current = modes.defaultIndex;
+}
+
+bool Loaded() {
+    if (!modes.loaded) {
+        LoadRealModes();
+        modes.loaded = true;
+    }
+    return !modes.list.empty();
+}
+
+// Fields the record leaves out keep the current mode's values; a refresh
+// rate of 0 or 1 means the display's default, so any.
+const Mode* Find(const DEVMODEA& wanted) {
+    const DisplayModeInfo& current = modes.list[modes.current].entry.info;
+    const auto field = [&](DWORD flag, DWORD value, int currentValue) {
+        return (wanted.dmFields & flag) != 0 ? static_cast<int>(value) : currentValue;
+    };
+    const int width = field(DM_PELSWIDTH, wanted.dmPelsWidth, current.width);
+    const int height = field(DM_PELSHEIGHT, wanted.dmPelsHeight, current.height);
+    const int bits = field(DM_BITSPERPEL, wanted.dmBitsPerPel, current.bitsPerPixel);
+    const int refresh = field(DM_DISPLAYFREQUENCY, wanted.dmDisplayFrequency, 0);
+    for (const Mode& mode : modes.list) {
+        const DisplayModeInfo& info = mode.entry.info;
+        if (info.width == width && info.height == height && info.bitsPerPixel == bits &&
+            (refresh <= 1 || info.refreshRate == refresh)) {
+            return &mode;
+        }
+    }
+    return nullptr;
+}
+
+LONG EnterMode(const Mode& mode) {
+    if (!modes.table) {
+        for (auto& entry : WindowRecords()) {
+            WindowRecord& record = entry.second;
+            if (record.native == nullptr) {
+                continue;
+            }
+            if (!record.fullscreen) {
+                SDL_GetWindowSize(record.native, &record.windowedWidth, &record.windowedHeight);
+            }
+            if (SDL_SetWindowDisplayMode(record.native, &mode.native) != 0 ||
+                SDL_SetWindowFullscreen(record.native, SDL_WINDOW_FULLSCREEN) != 0) {
+                return DISP_CHANGE_FAILED;
+            }
+            record.fullscreen = true;
+        }
+    }
+    modes.current = static_cast<size_t>(&mode - modes.list.data());
+    return DISP_CHANGE_SUCCESSFUL;
+}
+
+void RestoreDefaultMode() {
+    for (auto& entry : WindowRecords()) {
+        WindowRecord& record = entry.second;
+        if (!record.fullscreen) {
+            continue;
+        }
+        SDL_SetWindowFullscreen(record.native, 0);
+        SDL_SetWindowSize(record.native, record.windowedWidth, record.windowedHeight);
+        record.width = record.windowedWidth;
+        record.height = record.windowedHeight;
+        record.fullscreen = false;
+    }
+    modes.current = modes.defaultIndex;
+}
+
+void Fill(DEVMODEA& record, const DisplayModeInfo& info) {
+    record.dmFields = DM_BITSPERPEL | DM_PELSWIDTH | DM_PELSHEIGHT | DM_DISPLAYFREQUENCY;
+    record.dmBitsPerPel = static_cast<DWORD>(info.bitsPerPixel);
+    record.dmPelsWidth = static_cast<DWORD>(info.width);
+    record.dmPelsHeight = static_cast<DWORD>(info.height);
+    record.dmDisplayFrequency = static_cast<DWORD>(info.refreshRate);
+}
+
+}  // namespace
+
+bool CurrentDisplayModeInfo(DisplayModeInfo& mode) {
+    DisplayModeEntry entry{};
+    if (!CurrentDisplayModeEntry(entry)) {
+        return false;
+    }
+    mode = entry.info;
+    return true;
+}
+
+bool CurrentDisplayModeEntry(DisplayModeEntry& mode) {
+    if (!Loaded()) {
+        return false;
+    }
+    mode = modes.list[modes.current].entry;
+    return true;
+}
+
+void UseDisplayModeTable(const std::vector<DisplayModeEntry>& table, size_t defaultIndex) {
+    modes.loaded = true;
+    modes.table = true;
+    modes.list.clear();
+    for (const DisplayModeEntry& entry : table) {
+        modes.list.push_back(Mode{entry, SDL_DisplayMode{}});
+    }
+    modes.defaultIndex = defaultIndex < table.size() ? defaultIndex : 0;
+    modes.current = modes.defaultIndex;
+}
+
+void UseRealDisplayModes() {
+    modes = Modes{};
+}
+
+const std::vector<DWORD>& DisplayChanges() {
+    return modes.changes;
+}
+
+}  // namespace platform_internal
+
+using namespace platform_internal;
+
+BOOL EnumDisplaySettingsA(LPCSTR, DWORD modeIndex, DEVMODEA* mode) {
+    if (mode == nullptr || !Loaded()) {
+        return FALSE;
+    }
+    size_t index = modeIndex;
+    if (modeIndex == ENUM_CURRENT_SETTINGS) {
+        index = modes.current;
+    } else if (modeIndex == ENUM_REGISTRY_SETTINGS) {
+        index = modes.defaultIndex;
+    }
+    if (index >= modes.list.size()) {
+        return FALSE;
+    }
+    Fill(*mode, modes.list[index].entry.info);
+    return TRUE;
+}
+
+// CDS_TEST only checks; CDS_NORESET records without switching; any other
+// request switches now.
+LONG ChangeDisplaySettingsA(DEVMODEA* mode, DWORD flags) {
+    if (!Loaded()) {
+        return DISP_CHANGE_FAILED;
+    }
+    if (mode == nullptr) {
+        RestoreDefaultMode();
+        modes.changes.push_back(flags);
+        return DISP_CHANGE_SUCCESSFUL;
+    }
+    const Mode* found = Find(*mode);
+    if (found == nullptr) {
+        return DISP_CHANGE_BADMODE;
+    }
+    if (!found->entry.passesTest) {
+        return DISP_CHANGE_FAILED;
+    }
+    if ((flags & CDS_TEST) != 0) {
+        return DISP_CHANGE_SUCCESSFUL;
+    }
+    if ((flags & CDS_NORESET) == 0) {
+        const LONG result = EnterMode(*found);
+        if (result != DISP_CHANGE_SUCCESSFUL) {
+            return result;
+        }
+    }
+    modes.changes.push_back(flags);
+    return DISP_CHANGE_SUCCESSFUL;
+}

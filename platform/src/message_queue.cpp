@@ -1,0 +1,153 @@
+// The thread's one message queue: posted messages and translated SDL events
+// in the order they arrived. WM_QUIT waits until nothing else is pending.
+#include "internal.h"
+
+#include <algorithm>
+
+namespace platform_internal {
+namespace {
+
+std::deque<MSG> queue;
+bool quitPending = false;
+int quitCode = 0;
+
+// Win32's key-message lParam: repeat count 1, the scan code, bit 30 the
+// previous key state, bit 31 the transition (set for a release).
+LPARAM KeyParameter(const SDL_KeyboardEvent& key) {
+    const bool down = key.type == SDL_KEYDOWN;
+    const bool wasDown = !down || key.repeat != 0;
+    const DWORD bits = 1u | ((static_cast<DWORD>(key.keysym.scancode) & 0xFFu) << 16) | (wasDown ? 1u << 30 : 0u) |
+                       (down ? 0u : 1u << 31);
+    return static_cast<LPARAM>(static_cast<LONG>(bits));
+}
+
+void Translate(const SDL_Event& event) {
+    MSG message{};
+    message.time = event.common.timestamp;
+    if (event.type == SDL_KEYDOWN || event.type == SDL_KEYUP) {
+        const int virtualKey = VirtualKeyFromSdl(event.key.keysym.sym);
+        WindowRecord* record = FindWindowRecordByNativeId(event.key.windowID);
+        if (virtualKey == 0 || record == nullptr) {
+            return;
+        }
+        message.hwnd = record->handle;
+        message.message = event.type == SDL_KEYDOWN ? WM_KEYDOWN : WM_KEYUP;
+        message.wParam = static_cast<WPARAM>(virtualKey);
+        message.lParam = KeyParameter(event.key);
+    } else if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_CLOSE) {
+        WindowRecord* record = FindWindowRecordByNativeId(event.window.windowID);
+        if (record == nullptr) {
+            return;
+        }
+        message.hwnd = record->handle;
+        message.message = WM_CLOSE;
+    } else {
+        return;
+    }
+    queue.push_back(message);
+}
+
+void PumpSdlEvents() {
+    if (SDL_WasInit(SDL_INIT_EVENTS) == 0) {
+        return;
+    }
+    SDL_PumpEvents();
+    SDL_Event event;
+    while (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0) {
+        Translate(event);
+    }
+}
+
+bool Matches(const MSG& message, HWND window, UINT filterMin, UINT filterMax) {
+    const bool anyMessage = filterMin == 0 && filterMax == 0;
+    return (window == nullptr || message.hwnd == window) &&
+           (anyMessage || (message.message >= filterMin && message.message <= filterMax));
+}
+
+// Events that arrived before a posted message go first.
+void PostToQueue(const MSG& message) {
+    PumpSdlEvents();
+    queue.push_back(message);
+}
+
+}  // namespace
+
+void DropMessagesFor(HWND window) {
+    queue.erase(std::remove_if(queue.begin(), queue.end(), [&](const MSG& message) { return message.hwnd == window; }),
+                queue.end());
+}
+
+MessageHooks& Hooks() {
+    static MessageHooks hooks;
+    return hooks;
+}
+
+}  // namespace platform_internal
+
+using namespace platform_internal;
+
+BOOL PeekMessageA(LPMSG message, HWND window, UINT filterMin, UINT filterMax, UINT removeFlags) {
+    if (message == nullptr) {
+        return FALSE;
+    }
+    PumpSdlEvents();
+    const bool remove = (removeFlags & PM_REMOVE) != 0;
+    auto found = std::find_if(queue.begin(), queue.end(),
+                              [&](const MSG& queued) { return Matches(queued, window, filterMin, filterMax); });
+    if (found != queue.end()) {
+        *message = *found;
+        if (remove) {
+            queue.erase(found);
+        }
+        return TRUE;
+    }
+    MSG quit{};
+    quit.message = WM_QUIT;
+    quit.wParam = static_cast<WPARAM>(quitCode);
+    quit.time = SDL_GetTicks();
+    if (quitPending && Matches(quit, window, filterMin, filterMax)) {
+        *message = quit;
+        if (remove) {
+            quitPending = false;
+        }
+        return TRUE;
+    }
+    return FALSE;
+}
+
+BOOL TranslateMessage(const MSG*) {
+    return FALSE;
+}
+
+LRESULT DispatchMessageA(const MSG* message) {
+    if (message == nullptr) {
+        return 0;
+    }
+    if (Hooks().dispatchMessage) {
+        Hooks().dispatchMessage(*message);
+    }
+    WindowRecord* record = FindWindowRecord(message->hwnd);
+    if (record == nullptr) {
+        return 0;
+    }
+    return record->windowClass->procedure(message->hwnd, message->message, message->wParam, message->lParam);
+}
+
+void PostQuitMessage(int exitCode) {
+    quitPending = true;
+    quitCode = exitCode;
+}
+
+BOOL PostMessageA(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (window != nullptr && FindWindowRecord(window) == nullptr) {
+        return FALSE;
+    }
+    MSG posted{};
+    posted.hwnd = window;
+    posted.message = message;
+    posted.wParam = wParam;
+    posted.lParam = lParam;
+    posted.time = SDL_GetTicks();
+    PostToQueue(posted);
+    return TRUE;
+}

@@ -1,0 +1,122 @@
+// The SDL window behind a window record. SDL fixes a window's GL attributes
+// when it creates it, so the pixel format decides them just before.
+#include "internal.h"
+
+#include <algorithm>
+
+namespace platform_internal {
+namespace {
+
+std::vector<SDL_Window*> retiredNativeWindows;
+
+bool Bordered(LONG style) {
+    const auto bits = static_cast<DWORD>(style);
+    return (bits & WS_POPUP) == 0 || (bits & (WS_CAPTION | WS_THICKFRAME)) != 0;
+}
+
+int ColourBits(BYTE given, int fallback) {
+    return given != 0 ? given : fallback;
+}
+
+void ApplyGlAttributes(const PIXELFORMATDESCRIPTOR& format) {
+    SDL_GL_ResetAttributes();
+    const bool componentsGiven = format.cRedBits != 0 || format.cGreenBits != 0 || format.cBlueBits != 0;
+    int red = 0;
+    int green = 0;
+    int blue = 0;
+    if (componentsGiven) {
+        red = format.cRedBits;
+        green = format.cGreenBits;
+        blue = format.cBlueBits;
+    } else if (format.cColorBits >= 24) {
+        red = green = blue = 8;
+    } else if (format.cColorBits >= 15) {
+        red = blue = 5;
+        green = format.cColorBits == 15 ? 5 : 6;
+    }
+    const int accumShare = format.cAccumBits / 4;
+    SDL_GL_SetAttribute(SDL_GL_RED_SIZE, red);
+    SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, green);
+    SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, blue);
+    SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, format.cAlphaBits);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, format.cDepthBits);
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, format.cStencilBits);
+    SDL_GL_SetAttribute(SDL_GL_ACCUM_RED_SIZE, ColourBits(format.cAccumRedBits, accumShare));
+    SDL_GL_SetAttribute(SDL_GL_ACCUM_GREEN_SIZE, ColourBits(format.cAccumGreenBits, accumShare));
+    SDL_GL_SetAttribute(SDL_GL_ACCUM_BLUE_SIZE, ColourBits(format.cAccumBlueBits, accumShare));
+    SDL_GL_SetAttribute(SDL_GL_ACCUM_ALPHA_SIZE, ColourBits(format.cAccumAlphaBits, accumShare));
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, (format.dwFlags & PFD_DOUBLEBUFFER) != 0 ? 1 : 0);
+}
+
+}  // namespace
+
+bool CreateNativeWindow(WindowRecord& record, const PIXELFORMATDESCRIPTOR* glFormat) {
+    Uint32 flags = SDL_WINDOW_HIDDEN;
+    if (glFormat != nullptr) {
+        ApplyGlAttributes(*glFormat);
+        flags |= SDL_WINDOW_OPENGL;
+    }
+    if (!Bordered(record.style)) {
+        flags |= SDL_WINDOW_BORDERLESS;
+    }
+    if (record.topmost) {
+        flags |= SDL_WINDOW_ALWAYS_ON_TOP;
+    }
+    if (record.native != nullptr) {
+        SDL_GetWindowPosition(record.native, &record.x, &record.y);
+    }
+    const int x = record.defaultPosition ? static_cast<int>(SDL_WINDOWPOS_UNDEFINED) : record.x;
+    const int y = record.defaultPosition ? static_cast<int>(SDL_WINDOWPOS_UNDEFINED) : record.y;
+    SDL_Window* native = SDL_CreateWindow(record.title.c_str(), x, y, std::max(record.width, 1),
+                                          std::max(record.height, 1), flags);
+    if (native == nullptr) {
+        return false;
+    }
+    ReleaseNativeWindow(record);
+    record.native = native;
+    if (record.defaultPosition) {
+        SDL_GetWindowPosition(native, &record.x, &record.y);
+        record.defaultPosition = false;
+    }
+    if (record.visible) {
+        SDL_ShowWindow(record.native);
+    }
+    return true;
+}
+
+// A GL context stays current after its window is destroyed, as on Win32:
+// the native window is hidden and kept until the context leaves it, so that
+// drawing in the meantime goes nowhere instead of to a destroyed drawable.
+void ReleaseNativeWindow(WindowRecord& record) {
+    if (record.native == nullptr) {
+        return;
+    }
+    if (record.native == CurrentContextWindow()) {
+        SDL_HideWindow(record.native);
+        retiredNativeWindows.push_back(record.native);
+    } else {
+        SDL_DestroyWindow(record.native);
+    }
+    record.native = nullptr;
+    record.fullscreen = false;
+}
+
+void DestroyRetiredNativeWindows() {
+    SDL_Window* current = CurrentContextWindow();
+    auto keep = std::remove_if(retiredNativeWindows.begin(), retiredNativeWindows.end(), [&](SDL_Window* native) {
+        if (native == current) {
+            return false;
+        }
+        SDL_DestroyWindow(native);
+        return true;
+    });
+    retiredNativeWindows.erase(keep, retiredNativeWindows.end());
+}
+
+void ApplyBorder(WindowRecord& record) {
+    if (record.native != nullptr) {
+        SDL_SetWindowBordered(record.native, Bordered(record.style) ? SDL_TRUE : SDL_FALSE);
+    }
+}
+
+}  // namespace platform_internal

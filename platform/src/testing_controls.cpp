@@ -1,0 +1,100 @@
+// The test controls of platform_testing.h over the layer's state.
+#include <platform_testing.h>
+
+#include "internal.h"
+
+namespace platform_testing {
+
+using namespace platform_internal;
+
+namespace {
+
+std::vector<MessageBoxRecord> answeredBoxes;
+
+}  // namespace
+
+void AnswerMessageBoxes(bool answer) {
+    if (!answer) {
+        Hooks().answerMessageBox = nullptr;
+        return;
+    }
+    Hooks().answerMessageBox = [](HWND owner, const char* text, const char* caption, bool captionWasNull, UINT type) {
+        answeredBoxes.push_back({owner, text, caption, captionWasNull, type});
+    };
+}
+
+const std::vector<MessageBoxRecord>& RecordedMessageBoxes() {
+    return answeredBoxes;
+}
+
+void ClearRecordedMessageBoxes() {
+    answeredBoxes.clear();
+}
+
+// The event carries the native window's id, the key code the keyboard layout
+// gives and its scan code, as SDL's own keyboard events do.
+void PushKey(HWND window, int virtualKey, bool down, bool repeat) {
+    WindowRecord* record = FindWindowRecord(window);
+    SDL_InitSubSystem(SDL_INIT_EVENTS);
+    SDL_Event event{};
+    event.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+    event.key.windowID = record != nullptr && record->native != nullptr ? SDL_GetWindowID(record->native) : 0;
+    event.key.state = down ? SDL_PRESSED : SDL_RELEASED;
+    event.key.repeat = repeat ? 1 : 0;
+    event.key.keysym.sym = SdlKeyFromVirtualKey(virtualKey);
+    event.key.keysym.scancode = SDL_GetScancodeFromKey(event.key.keysym.sym);
+    SDL_PushEvent(&event);
+}
+
+void PushCloseRequest(HWND window) {
+    WindowRecord* record = FindWindowRecord(window);
+    SDL_InitSubSystem(SDL_INIT_EVENTS);
+    SDL_Event event{};
+    event.type = SDL_WINDOWEVENT;
+    event.window.event = SDL_WINDOWEVENT_CLOSE;
+    event.window.windowID = record != nullptr && record->native != nullptr ? SDL_GetWindowID(record->native) : 0;
+    SDL_PushEvent(&event);
+}
+
+void FailNextWindowCreation() {
+    SetWindowCreationFailure(true);
+}
+
+void UseDisplayModes(const std::vector<DisplayMode>& modes, int defaultIndex) {
+    std::vector<DisplayModeEntry> table;
+    for (const DisplayMode& mode : modes) {
+        table.push_back({{mode.width, mode.height, mode.bitsPerPixel, mode.refreshRate}, mode.passesTest});
+    }
+    UseDisplayModeTable(table, defaultIndex >= 0 ? static_cast<size_t>(defaultIndex) : 0);
+}
+
+DisplayMode CurrentDisplayMode() {
+    DisplayModeEntry entry{};
+    CurrentDisplayModeEntry(entry);
+    return {entry.info.width, entry.info.height, entry.info.bitsPerPixel, entry.info.refreshRate, entry.passesTest};
+}
+
+const std::vector<DWORD>& RecordedDisplayChanges() {
+    return DisplayChanges();
+}
+
+int CursorDisplayCounter() {
+    return CursorCounter();
+}
+
+void OnSwapBuffers(std::function<void(HWND)> hook) {
+    Hooks().swapBuffers = std::move(hook);
+}
+
+void OnDispatchMessage(std::function<void(const MSG&)> hook) {
+    Hooks().dispatchMessage = std::move(hook);
+}
+
+void Reset() {
+    Hooks() = MessageHooks{};
+    ClearRecordedMessageBoxes();
+    SetWindowCreationFailure(false);
+    UseRealDisplayModes();
+}
+
+}  // namespace platform_testing

@@ -1,0 +1,89 @@
+// WGL on SDL's GL contexts. Contexts are legacy (compatibility) contexts,
+// SDL's default, in which GLSL 1.10 and the fixed-function inputs work.
+#include "internal.h"
+
+namespace platform_internal {
+namespace {
+
+std::map<uintptr_t, SDL_GLContext> contexts;
+uintptr_t nextContextHandle = 0x20000;
+HGLRC currentContext = nullptr;
+
+SDL_GLContext Native(HGLRC context) {
+    auto found = contexts.find(reinterpret_cast<uintptr_t>(context));
+    return found != contexts.end() ? found->second : nullptr;
+}
+
+void MakeNoneCurrent() {
+    SDL_GL_MakeCurrent(SDL_GL_GetCurrentWindow(), nullptr);
+    currentContext = nullptr;
+    DestroyRetiredNativeWindows();
+}
+
+}  // namespace
+
+SDL_Window* CurrentContextWindow() {
+    return currentContext != nullptr ? SDL_GL_GetCurrentWindow() : nullptr;
+}
+
+}  // namespace platform_internal
+
+using namespace platform_internal;
+
+// SDL makes a new context current; WGL does not, so the previous one is
+// restored.
+HGLRC wglCreateContext(HDC deviceContext) {
+    WindowRecord* record = FindWindowRecord(WindowOfDeviceContext(deviceContext));
+    if (record == nullptr || record->pixelFormat == 0 || record->native == nullptr) {
+        return nullptr;
+    }
+    SDL_Window* previousWindow = SDL_GL_GetCurrentWindow();
+    SDL_GLContext previous = Native(currentContext);
+    SDL_GLContext created = SDL_GL_CreateContext(record->native);
+    if (previous != nullptr) {
+        SDL_GL_MakeCurrent(previousWindow, previous);
+    } else {
+        SDL_GL_MakeCurrent(record->native, nullptr);
+    }
+    if (created == nullptr) {
+        return nullptr;
+    }
+    const uintptr_t handle = nextContextHandle++;
+    contexts.emplace(handle, created);
+    return reinterpret_cast<HGLRC>(handle);
+}
+
+BOOL wglMakeCurrent(HDC deviceContext, HGLRC context) {
+    if (context == nullptr) {
+        MakeNoneCurrent();
+        return TRUE;
+    }
+    SDL_GLContext native = Native(context);
+    WindowRecord* record = FindWindowRecord(WindowOfDeviceContext(deviceContext));
+    if (native == nullptr || record == nullptr || record->native == nullptr || record->pixelFormat == 0) {
+        return FALSE;
+    }
+    if (SDL_GL_MakeCurrent(record->native, native) != 0) {
+        return FALSE;
+    }
+    currentContext = context;
+    DestroyRetiredNativeWindows();
+    return TRUE;
+}
+
+BOOL wglDeleteContext(HGLRC context) {
+    SDL_GLContext native = Native(context);
+    if (native == nullptr) {
+        return FALSE;
+    }
+    if (context == currentContext) {
+        MakeNoneCurrent();
+    }
+    SDL_GL_DeleteContext(native);
+    contexts.erase(reinterpret_cast<uintptr_t>(context));
+    return TRUE;
+}
+
+HGLRC wglGetCurrentContext(void) {
+    return currentContext;
+}

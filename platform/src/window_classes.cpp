@@ -1,0 +1,70 @@
+// RegisterClassExA and UnregisterClassA: a per-module registry of window
+// classes by name. Names compare without regard to case, as on Win32.
+#include "internal.h"
+
+#include <strings.h>
+
+#include <algorithm>
+
+namespace platform_internal {
+namespace {
+
+std::vector<std::unique_ptr<WindowClass>>& Registry() {
+    static std::vector<std::unique_ptr<WindowClass>> classes;
+    return classes;
+}
+
+HINSTANCE ModuleOrDefault(HINSTANCE instance) {
+    return instance != nullptr ? instance : GetModuleHandleA(nullptr);
+}
+
+}  // namespace
+
+const WindowClass* FindWindowClass(LPCSTR name, HINSTANCE instance) {
+    if (name == nullptr) {
+        return nullptr;
+    }
+    instance = ModuleOrDefault(instance);
+    for (const auto& windowClass : Registry()) {
+        if (windowClass->instance == instance && strcasecmp(windowClass->name.c_str(), name) == 0) {
+            return windowClass.get();
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace platform_internal
+
+using namespace platform_internal;
+
+ATOM RegisterClassExA(const WNDCLASSEXA* windowClass) {
+    if (windowClass == nullptr || windowClass->cbSize != sizeof(WNDCLASSEXA) ||
+        windowClass->lpszClassName == nullptr || windowClass->lpfnWndProc == nullptr) {
+        return 0;
+    }
+    if (FindWindowClass(windowClass->lpszClassName, windowClass->hInstance) != nullptr) {
+        return 0;
+    }
+    static ATOM nextAtom = 0xC000;
+    auto& registry = Registry();
+    registry.push_back(std::make_unique<WindowClass>(WindowClass{
+        windowClass->lpszClassName, ModuleOrDefault(windowClass->hInstance), windowClass->lpfnWndProc,
+        windowClass->hCursor, windowClass->hIcon, nextAtom++}));
+    return registry.back()->atom;
+}
+
+BOOL UnregisterClassA(LPCSTR className, HINSTANCE instance) {
+    const WindowClass* windowClass = FindWindowClass(className, instance);
+    if (windowClass == nullptr) {
+        return FALSE;
+    }
+    for (const auto& entry : WindowRecords()) {
+        if (entry.second.windowClass == windowClass) {
+            return FALSE;
+        }
+    }
+    auto& registry = Registry();
+    registry.erase(std::find_if(registry.begin(), registry.end(),
+                                [&](const auto& entry) { return entry.get() == windowClass; }));
+    return TRUE;
+}
