@@ -11,7 +11,7 @@ constexpr std::streamoff maxSourceSize = 4096;
 // does not open leaves source empty and counts as read. False when the end
 // position is not a size of at most maxSourceSize (a pipe or a device has no
 // size) or the read fails outright (a directory). The file is closed on
-// every path.
+// every path. A pipe that no one writes to makes the open itself wait.
 bool ReadSource(std::ifstream& file, const char* path, char* source)
 {
     file.open(path, std::ios::in);

@@ -11,8 +11,9 @@ public:
     ShaderProgram();
 
     // Reads two source files of at most 4096 bytes each and builds them.
-    // False when a file is too large or not a regular file, a shader does
-    // not compile or the program does not link.
+    // False when a file is too large or has no size (a pipe, a directory), a
+    // shader does not compile or the program does not link. A file that does
+    // not open gives its shader an empty source, which then fails to build.
     bool Load(const char* vertexPath, const char* fragmentPath);
     // Compiles and links the two texts; no GL object is left behind on failure.
     bool Build(const char* vertexSource, const char* fragmentSource);

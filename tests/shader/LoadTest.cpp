@@ -293,6 +293,10 @@ const BadInput badInputs[] = {
          fifo = std::make_unique<HeldFifo>(dir.Path("pipe.fp"), fragmentText);
          return std::make_pair(dir.Write("plain.vp", vertexText), dir.Path("pipe.fp"));
      }},
+    {"Device",
+     [](const ScratchDir& dir, auto&) {
+         return std::make_pair(std::string("/dev/zero"), dir.Write("plain.fp", fragmentText));
+     }},
     {"DanglingLink",
      [](const ScratchDir& dir, auto&) {
          std::filesystem::create_symlink(dir.Path("gone.vp"), dir.Path("link.vp"));
