@@ -17,17 +17,6 @@ Matrix3f ElementWise(const Matrix3f& a, Rule rule)
     return r;
 }
 
-double Wide(float value)
-{
-    return static_cast<double>(value);
-}
-
-// a0 b0 + a1 b1 + a2 b2 in double, rounded to float once.
-float Dot(float a0, float b0, float a1, float b1, float a2, float b2)
-{
-    return static_cast<float>(Wide(a0) * Wide(b0) + Wide(a1) * Wide(b1) + Wide(a2) * Wide(b2));
-}
-
 Matrix3f Combined(const Matrix3f& receiver, const Matrix3f& transform, int order)
 {
     return order == 1 ? receiver * transform : transform * receiver;
@@ -92,49 +81,6 @@ Matrix3f Matrix3f::operator/=(float s)
 Matrix3f operator/(float s, const Matrix3f& a)
 {
     return ElementWise(a, [s](float e, int) { return s / e; });
-}
-
-Matrix3f Matrix3f::operator*(const Matrix3f& b) const
-{
-    const Matrix3f& a = *this;
-    Matrix3f r;
-    for (int c = 0; c < 3; ++c) {
-        for (int row = 0; row < 3; ++row) {
-            r(row, c) = Dot(a(row, 0), b(0, c), a(row, 1), b(1, c), a(row, 2), b(2, c));
-        }
-    }
-    return r;
-}
-
-Matrix3f Matrix3f::operator*=(const Matrix3f& b)
-{
-    *this = *this * b;
-    return *this;
-}
-
-Vector3f Matrix3f::operator*(const Vector3f& v) const
-{
-    const Matrix3f& a = *this;
-    Vector3f r;
-    for (int j = 0; j < 3; ++j) {
-        r[j] = Dot(a(0, j), v.x, a(1, j), v.y, a(2, j), v.z);
-    }
-    return r;
-}
-
-Vector3f Vector3f::operator*(const Matrix3f& a) const
-{
-    Vector3f r;
-    for (int j = 0; j < 3; ++j) {
-        r[j] = Dot(a(j, 0), x, a(j, 1), y, a(j, 2), z);
-    }
-    return r;
-}
-
-Vector3f Vector3f::operator*=(const Matrix3f& a)
-{
-    *this = *this * a;
-    return *this;
 }
 
 bool Matrix3f::operator==(const Matrix3f& b) const

@@ -89,3 +89,58 @@ private:
 Matrix3f operator*(float s, const Matrix3f& a);
 // s / A[i] for every entry (not an inverse).
 Matrix3f operator/(float s, const Matrix3f& a);
+
+// The products are defined here so that they inline where they are used.
+
+inline Matrix3f Matrix3f::operator*(const Matrix3f& b) const
+{
+    // Column c of the result is the sum over k of B(k, c) times column k of A.
+    const float* a0 = entries;
+    const float* a1 = entries + 3;
+    const float* a2 = entries + 6;
+    Matrix3f r;
+    for (int c = 0; c < 3; ++c) {
+        const double b0 = b.entries[3 * c], b1 = b.entries[3 * c + 1], b2 = b.entries[3 * c + 2];
+        for (int row = 0; row < 3; ++row) {
+            r.entries[row + 3 * c] = static_cast<float>(static_cast<double>(a0[row]) * b0
+                                                        + static_cast<double>(a1[row]) * b1
+                                                        + static_cast<double>(a2[row]) * b2);
+        }
+    }
+    return r;
+}
+
+inline Matrix3f Matrix3f::operator*=(const Matrix3f& b)
+{
+    *this = *this * b;
+    return *this;
+}
+
+inline Vector3f Matrix3f::operator*(const Vector3f& v) const
+{
+    const double x = v.x, y = v.y, z = v.z;
+    const float* a = entries;
+    return Vector3f(static_cast<float>(static_cast<double>(a[0]) * x + static_cast<double>(a[1]) * y
+                                       + static_cast<double>(a[2]) * z),
+                    static_cast<float>(static_cast<double>(a[3]) * x + static_cast<double>(a[4]) * y
+                                       + static_cast<double>(a[5]) * z),
+                    static_cast<float>(static_cast<double>(a[6]) * x + static_cast<double>(a[7]) * y
+                                       + static_cast<double>(a[8]) * z));
+}
+
+inline Vector3f Vector3f::operator*(const Matrix3f& a) const
+{
+    const double vx = x, vy = y, vz = z;
+    return Vector3f(static_cast<float>(static_cast<double>(a[0]) * vx + static_cast<double>(a[3]) * vy
+                                       + static_cast<double>(a[6]) * vz),
+                    static_cast<float>(static_cast<double>(a[1]) * vx + static_cast<double>(a[4]) * vy
+                                       + static_cast<double>(a[7]) * vz),
+                    static_cast<float>(static_cast<double>(a[2]) * vx + static_cast<double>(a[5]) * vy
+                                       + static_cast<double>(a[8]) * vz));
+}
+
+inline Vector3f Vector3f::operator*=(const Matrix3f& a)
+{
+    *this = *this * a;
+    return *this;
+}

@@ -92,6 +92,36 @@ public:
     Matrix4f Rotate(float degrees, float x, float y, float z, int order) const;
 
 private:
+    // Each operation computes its result into a store of its own, one per
+    // thread, that starts as the identity, and hands out a copy. Operands are
+    // only read until every element has been computed, so a receiver may also
+    // be the other operand (a *= a squares a).
+    enum class Operation {
+        Sum, SumAssign, Difference, DifferenceAssign,
+        ScalarProduct, ScalarFirstProduct, ScalarProductAssign,
+        Quotient, ScalarFirstQuotient, QuotientAssign,
+        Product, ProductAssign, Transpose, Rotation
+    };
+    template <Operation operation>
+    static Matrix4f& StoreOf()
+    {
+        thread_local Matrix4f store;
+        return store;
+    }
+    static Vector4f& VectorProductStore()
+    {
+        thread_local Vector4f store;
+        return store;
+    }
+    template <Operation operation, typename Rule>
+    static Matrix4f ElementWise(const Matrix4f& a, Rule rule);
+    // (a * b)[4i + j] = sum(a[4i] b[j], a[4i + 1] b[4 + j], ...), each product in double.
+    template <typename Sum>
+    static Matrix4f Product(const Matrix4f& a, const Matrix4f& b, Sum sum);
+
+    friend Matrix4f operator*(float s, const Matrix4f& a);
+    friend Matrix4f operator/(float s, const Matrix4f& a);
+
     float elements[16];
 };
 
@@ -106,3 +136,87 @@ void Frustum(Matrix4f& m, float left, float right, float bottom, float top, floa
 // Frustum for a view whose top plane lies angle degrees above the viewing
 // direction (half the vertical field of view); aspect is width / height.
 void Perspective(Matrix4f& m, float angle, float aspect, float near, float far);
+
+// The products are defined here so that they inline where they are used.
+
+template <typename Sum>
+inline Matrix4f Matrix4f::Product(const Matrix4f& a, const Matrix4f& b, Sum sum)
+{
+    // Column i of the result combines the columns of b with the weights
+    // a[4i] to a[4i + 3].
+    const float* b0 = b.elements;
+    const float* b1 = b.elements + 4;
+    const float* b2 = b.elements + 8;
+    const float* b3 = b.elements + 12;
+    Matrix4f r;
+    for (int i = 0; i < 4; ++i) {
+        const double a0 = a.elements[4 * i], a1 = a.elements[4 * i + 1];
+        const double a2 = a.elements[4 * i + 2], a3 = a.elements[4 * i + 3];
+        for (int j = 0; j < 4; ++j) {
+            r.elements[4 * i + j] = sum(a0 * static_cast<double>(b0[j]), a1 * static_cast<double>(b1[j]),
+                                        a2 * static_cast<double>(b2[j]), a3 * static_cast<double>(b3[j]));
+        }
+    }
+    return r;
+}
+
+inline Matrix4f Matrix4f::operator*(const Matrix4f& b) const
+{
+    // Each element starts at 0 and is rounded after every addition.
+    const Matrix4f r = Product(*this, b, [](double p0, double p1, double p2, double p3) {
+        float e = static_cast<float>(0.0 + p0);
+        e = static_cast<float>(e + p1);
+        e = static_cast<float>(e + p2);
+        return static_cast<float>(e + p3);
+    });
+    StoreOf<Operation::Product>() = r;
+    return r;
+}
+
+inline Matrix4f Matrix4f::operator*=(const Matrix4f& b)
+{
+    const Matrix4f r = Product(*this, b, [](double p0, double p1, double p2, double p3) {
+        return static_cast<float>(p0 + p1 + p2 + p3);
+    });
+    StoreOf<Operation::ProductAssign>() = r;
+    *this = r;
+    return *this;
+}
+
+inline Vector4f Matrix4f::operator*(const Vector4f& v) const
+{
+    const double x = v.x, y = v.y, z = v.z, w = v.w;
+    const float* a = elements;
+    double e[4];
+    for (int i = 0; i < 4; ++i) {
+        e[i] = x * static_cast<double>(a[i]) + y * static_cast<double>(a[4 + i])
+               + z * static_cast<double>(a[8 + i]) + w * static_cast<double>(a[12 + i]);
+    }
+    const Vector4f r(static_cast<float>(e[0]), static_cast<float>(e[1]), static_cast<float>(e[2]),
+                     static_cast<float>(e[3]));
+    VectorProductStore() = r;
+    return r;
+}
+
+inline Matrix4f Matrix4f::Transpose() const
+{
+    Matrix4f r;
+    for (int i = 0; i < 4; ++i) {
+        for (int j = 0; j < 4; ++j) {
+            r.elements[4 * i + j] = elements[4 * j + i];
+        }
+    }
+    StoreOf<Operation::Transpose>() = r;
+    return r;
+}
+
+inline Vector4f Vector4f::operator*(const Matrix4f& a) const
+{
+    return a.Transpose() * *this;
+}
+
+inline Vector4f Vector4f::operator*=(const Matrix4f& a)
+{
+    *this = a.Transpose() * *this;
+    return *this;
+}

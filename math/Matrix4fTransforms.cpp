@@ -43,12 +43,11 @@ Matrix4f Matrix4f::RotationZ(float degrees)
 
 Matrix4f Matrix4f::Rotation(float degrees, float x, float y, float z)
 {
-    thread_local Matrix4f store;
-
     AxisRotationTerms r;
     if (!AxisRotationTermsOf(degrees, x, y, z, r)) {
         return Matrix4f();
     }
+    Matrix4f& store = StoreOf<Operation::Rotation>();
     store = Matrix4f(ScaledSum(r.t, r.xx, r.c), ScaledSum(r.t, r.xy, -r.zs), ScaledSum(r.t, r.zx, r.ys), 0,
                      ScaledSum(r.t, r.xy, r.zs), ScaledSum(r.t, r.yy, r.c), ScaledSum(r.t, r.yz, -r.xs), 0,
                      ScaledSum(r.t, r.zx, -r.ys), ScaledSum(r.t, r.yz, r.xs), ScaledSum(r.t, r.zz, r.c), 0,

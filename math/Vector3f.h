@@ -21,3 +21,6 @@ public:
     float y;
     float z;
 };
+
+// The products with a Matrix3f are defined inline there.
+#include "math/Matrix3f.h"

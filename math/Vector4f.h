@@ -28,3 +28,6 @@ public:
     float z;
     float w;
 };
+
+// The products with a Matrix4f are defined inline there.
+#include "math/Matrix4f.h"

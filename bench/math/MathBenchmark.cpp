@@ -1,0 +1,182 @@
+// Each operation of the math library next to its GLM equivalent. After the
+// usual Google Benchmark output a table gives the time ratio ours / GLM
+// (median over repetitions when --benchmark_repetitions is given).
+//
+// Inputs are passed through DoNotOptimize on every iteration, so neither side
+// can hoist the work out of the loop, and every result is consumed by it.
+
+#include "math/Matrix3f.h"
+#include "math/Matrix4f.h"
+
+#include <benchmark/benchmark.h>
+#include <glm/glm.hpp>
+#include <glm/gtc/matrix_transform.hpp>
+
+#include <algorithm>
+#include <cstdio>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace {
+
+const Matrix4f oursA(0.9f, 0.1f, -0.3f, 0, 0.2f, 1.1f, 0.4f, 0, -0.5f, 0.3f, 0.8f, 0, 1.5f, -2, 3.25f, 1);
+const Matrix4f oursB = Matrix4f::Rotation(33, 1, 2, 3).Translate(4, 5, 6, 1);
+const Vector4f oursV(1.5f, -2.5f, 3.5f, 1);
+const Matrix3f ours3A(0.9f, 0.1f, -0.3f, 0.2f, 1.1f, 0.4f, -0.5f, 0.3f, 0.8f);
+const Matrix3f ours3B = Matrix3f::Rotation(33, 1, 2, 3);
+const Vector3f ours3V(1.5f, -2.5f, 3.5f);
+
+glm::mat4 Glm(const Matrix4f& m)
+{
+    glm::mat4 r;
+    for (int i = 0; i < 16; ++i) {
+        r[i / 4][i % 4] = m[i];
+    }
+    return r;
+}
+
+glm::mat3 Glm(const Matrix3f& m)
+{
+    glm::mat3 r;
+    for (int i = 0; i < 9; ++i) {
+        r[i / 3][i % 3] = m[i];
+    }
+    return r;
+}
+
+template <typename... Inputs, typename Operation>
+void Run(benchmark::State& state, Operation operation, Inputs... inputs)
+{
+    for (auto _ : state) {
+        (benchmark::DoNotOptimize(inputs), ...);
+        auto result = operation(inputs...);
+        benchmark::DoNotOptimize(result);
+    }
+}
+
+struct Pair {
+    const char* name;
+    void (*ours)(benchmark::State&);
+    void (*glm)(benchmark::State&);
+};
+
+const Pair pairs[] = {
+    {"Matrix4f * Matrix4f",
+     [](benchmark::State& s) { Run(s, [](Matrix4f a, Matrix4f b) { return a * b; }, oursA, oursB); },
+     [](benchmark::State& s) { Run(s, [](glm::mat4 a, glm::mat4 b) { return b * a; }, Glm(oursA), Glm(oursB)); }},
+    {"Matrix4f *= Matrix4f",
+     [](benchmark::State& s) { Run(s, [](Matrix4f a, Matrix4f b) { return a *= b; }, oursA, oursB); },
+     [](benchmark::State& s) { Run(s, [](glm::mat4 a, glm::mat4 b) { return b *= a; }, Glm(oursA), Glm(oursB)); }},
+    {"Matrix4f * Vector4f",
+     [](benchmark::State& s) { Run(s, [](Matrix4f a, Vector4f v) { return a * v; }, oursA, oursV); },
+     [](benchmark::State& s) {
+         Run(s, [](glm::mat4 a, glm::vec4 v) { return a * v; }, Glm(oursA), glm::vec4(1.5f, -2.5f, 3.5f, 1));
+     }},
+    {"Vector4f * Matrix4f",
+     [](benchmark::State& s) { Run(s, [](Matrix4f a, Vector4f v) { return v * a; }, oursA, oursV); },
+     [](benchmark::State& s) {
+         Run(s, [](glm::mat4 a, glm::vec4 v) { return v * a; }, Glm(oursA), glm::vec4(1.5f, -2.5f, 3.5f, 1));
+     }},
+    {"Transpose",
+     [](benchmark::State& s) { Run(s, [](Matrix4f a) { return a.Transpose(); }, oursA); },
+     [](benchmark::State& s) { Run(s, [](glm::mat4 a) { return glm::transpose(a); }, Glm(oursA)); }},
+    {"RotateY applier",
+     [](benchmark::State& s) { Run(s, [](Matrix4f a, float d) { return a.RotateY(d, 0); }, oursA, 0.4f); },
+     [](benchmark::State& s) {
+         Run(s, [](glm::mat4 a, float d) { return glm::rotate(a, glm::radians(d), glm::vec3(0, 1, 0)); },
+             Glm(oursA), 0.4f);
+     }},
+    {"Rotation",
+     [](benchmark::State& s) {
+         Run(s, [](float d, float x, float y, float z) { return Matrix4f::Rotation(d, x, y, z); }, 33.0f, 1.0f,
+             2.0f, 3.0f);
+     },
+     [](benchmark::State& s) {
+         Run(s,
+             [](float d, float x, float y, float z) {
+                 return glm::rotate(glm::mat4(1), -glm::radians(d), glm::vec3(x, y, z));
+             },
+             33.0f, 1.0f, 2.0f, 3.0f);
+     }},
+    {"Perspective",
+     [](benchmark::State& s) {
+         Run(s,
+             [](float angle, float aspect, float near, float far) {
+                 Matrix4f m;
+                 Perspective(m, angle, aspect, near, far);
+                 return m;
+             },
+             35.0f, 1.3333334f, 1.0f, 100.0f);
+     },
+     [](benchmark::State& s) {
+         Run(s,
+             [](float angle, float aspect, float near, float far) {
+                 return glm::perspective(glm::radians(2 * angle), aspect, near, far);
+             },
+             35.0f, 1.3333334f, 1.0f, 100.0f);
+     }},
+    {"Matrix3f * Matrix3f",
+     [](benchmark::State& s) { Run(s, [](Matrix3f a, Matrix3f b) { return a * b; }, ours3A, ours3B); },
+     [](benchmark::State& s) { Run(s, [](glm::mat3 a, glm::mat3 b) { return a * b; }, Glm(ours3A), Glm(ours3B)); }},
+    {"Matrix3f * Vector3f",
+     [](benchmark::State& s) { Run(s, [](Matrix3f a, Vector3f v) { return a * v; }, ours3A, ours3V); },
+     [](benchmark::State& s) {
+         Run(s, [](glm::mat3 a, glm::vec3 v) { return v * a; }, Glm(ours3A), glm::vec3(1.5f, -2.5f, 3.5f));
+     }},
+};
+
+// Keeps the per-iteration CPU times of every run besides printing them.
+class CollectingReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        for (const Run& run : runs) {
+            if (run.run_type == Run::RT_Iteration) {
+                times[run.run_name.function_name].push_back(run.GetAdjustedCPUTime());
+            }
+        }
+        ConsoleReporter::ReportRuns(runs);
+    }
+
+    double Median(const std::string& name) const
+    {
+        std::vector<double> values = times.at(name);
+        std::sort(values.begin(), values.end());
+        return values[values.size() / 2];
+    }
+
+    bool Has(const std::string& name) const { return times.count(name) != 0; }
+
+private:
+    std::map<std::string, std::vector<double>> times;
+};
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    for (const Pair& pair : pairs) {
+        benchmark::RegisterBenchmark((std::string("ours/") + pair.name).c_str(), pair.ours);
+        benchmark::RegisterBenchmark((std::string("glm/") + pair.name).c_str(), pair.glm);
+    }
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
+        return 1;
+    }
+    CollectingReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+
+    std::printf("\n%-24s %10s %10s %8s\n", "operation", "ours ns", "GLM ns", "ours/GLM");
+    for (const Pair& pair : pairs) {
+        const std::string ours = std::string("ours/") + pair.name;
+        const std::string glm = std::string("glm/") + pair.name;
+        if (reporter.Has(ours) && reporter.Has(glm)) {
+            const double oursTime = reporter.Median(ours);
+            const double glmTime = reporter.Median(glm);
+            std::printf("%-24s %10.2f %10.2f %8.2f\n", pair.name, oursTime, glmTime, oursTime / glmTime);
+        }
+    }
+    benchmark::Shutdown();
+    return 0;
+}
