@@ -48,11 +48,19 @@ void ApplyGlAttributes(const PIXELFORMATDESCRIPTOR& format) {
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, (format.dwFlags & PFD_DOUBLEBUFFER) != 0 ? 1 : 0);
 }
 
+// SDL unloads the GL library with the last OpenGL window; one reference of
+// our own keeps it, and the entry points resolved from it, for the process.
+void HoldGlLibrary() {
+    static const bool held = SDL_GL_LoadLibrary(nullptr) == 0;
+    (void)held;
+}
+
 }  // namespace
 
 bool CreateNativeWindow(WindowRecord& record, const PIXELFORMATDESCRIPTOR* glFormat) {
     Uint32 flags = SDL_WINDOW_HIDDEN;
     if (glFormat != nullptr) {
+        HoldGlLibrary();
         ApplyGlAttributes(*glFormat);
         flags |= SDL_WINDOW_OPENGL;
     }
