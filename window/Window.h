@@ -13,8 +13,10 @@ public:
 
     // Registers the class "Window Class" with windowProc, creates the window
     // (WM_CREATE reaches windowProc before this returns) and shows it.
-    // Titles longer than 127 characters are cut. Returns false when no
-    // window was created.
+    // width and height are the outer size. windowed false makes a plain
+    // popup; the display mode stays. A class already registered under the
+    // name is used as it is. Titles longer than 127 characters are cut.
+    // Returns false when no window was created.
     bool Create(HINSTANCE instance, WNDPROC windowProc, int width, int height, const char* title,
                 bool windowed, int x, int y, LPCSTR cursorName, LPCSTR iconName);
     // Unregisters the class; refused silently while its window exists.
