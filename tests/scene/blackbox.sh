@@ -1,0 +1,163 @@
+#!/usr/bin/env bash
+# Runs the built demo on this script's display (start it through
+# tools/with-xvfb.sh, so that the display is private) and checks what it
+# shows through screenshots, driving it with xdotool.
+#   blackbox.sh final-picture        DEMO SHADERS OUT
+#   blackbox.sh missing-basic-shader DEMO SHADERS OUT
+# final-picture: grey corners and a textured cube; space shows the source
+# pass alone; Escape ends the program with exit code 1.
+# missing-basic-shader: "basic.vp" is absent; two boxes captioned with the
+# window's title appear one after the other, Return dismisses each, the
+# program keeps running and Escape ends it with exit code 1.
+# Screenshots are left in OUT.
+set -uo pipefail
+scenario="$1"
+demo="$2"
+shaders="$3"
+out="$4"
+
+fail() {
+  echo "FAIL: $*" >&2
+  [ -n "${pid:-}" ] && kill "$pid" 2>/dev/null
+  exit 1
+}
+
+rm -rf "$out"
+mkdir -p "$out/run" || fail "cannot create $out"
+cp "$shaders"/basic.vp "$shaders"/basic.fp "$shaders"/tex.vp "$shaders"/tex.fp "$out/run/" || fail "no shader files in $shaders"
+[ "$scenario" = missing-basic-shader ] && rm "$out/run/basic.vp"
+
+# Windows titled like the demo's, "id WIDTHxHEIGHT" a line. (xdotool's
+# search does not see the message boxes' titles; xwininfo does.)
+titled_windows() {
+  xwininfo -root -tree 2>/dev/null |
+    awk '$2 == "\"Orvane" && $3 == "Demo!\":" && match($0, / [0-9]+x[0-9]+\+/) {
+      print $1, substr($0, RSTART + 1, RLENGTH - 2)
+    }'
+}
+
+# Waits for a window titled like the demo's, of the size given as a regular
+# expression, other than the ids given after it.
+await_new_window() {
+  local size="$1" id geometry
+  shift
+  for _ in $(seq 1 100); do
+    while read -r id geometry; do
+      if [ -n "$id" ] && grep -qxE "$size" <<<"$geometry" && ! printf '%s\n' "$@" | grep -qx "$id"; then
+        echo "$id"
+        return 0
+      fi
+    done < <(titled_windows)
+    kill -0 "$pid" 2>/dev/null || return 1
+    sleep 0.1
+  done
+  return 1
+}
+
+await_gone() {
+  for _ in $(seq 1 50); do
+    titled_windows | grep -q "^$1 " || return 0
+    sleep 0.1
+  done
+  return 1
+}
+
+shoot() {
+  import -window "$1" "$out/$2.png" || fail "no screenshot of window $1"
+}
+
+# "r g b" of pixel (x, y), counted from the top left of a screenshot.
+pixel() {
+  convert "$out/$1.png" -crop "1x1+$2+$3" +repage -depth 8 txt:- | tail -n 1 |
+    sed -E 's/^[^(]*\(([0-9]+),([0-9]+),([0-9]+).*/\1 \2 \3/'
+}
+
+expect_pixel() {
+  local name="$1" x="$2" y="$3" want="$4" got
+  got="$(pixel "$name" "$x" "$y")"
+  grep -qxE "$want" <<<"$got" || fail "$name: pixel ($x, $y) is ($got), expected /$want/"
+}
+
+reject_pixel() {
+  local name="$1" x="$2" y="$3" unwanted="$4" got
+  got="$(pixel "$name" "$x" "$y")"
+  grep -qxE "$unwanted" <<<"$got" && fail "$name: pixel ($x, $y) is ($got), which it must not be"
+  return 0
+}
+
+same_image() {
+  [ "$(compare -metric AE "$out/$1.png" "$out/$2.png" null: 2>&1)" = 0 ]
+}
+
+# Dark pixels of a screenshot: the ink of a box's text and button.
+ink() {
+  convert "$out/$1.png" -colorspace gray -threshold 50% -negate -format '%[fx:int(w*h*mean+0.5)]' info:
+}
+
+grey='12[78] 12[78] 12[78]'
+blue='0 0 255'
+
+cd "$out/run" || fail "no run folder"
+timeout 60 "$demo" &
+pid=$!
+
+window="$(await_new_window 1024x768)" || fail "no window named \"Orvane Demo!\" appeared"
+
+case "$scenario" in
+final-picture)
+  sleep 1
+  shoot "$window" final
+  for corner in "0 0" "1023 0" "0 767" "1023 767"; do
+    expect_pixel final $corner "$grey"
+  done
+  reject_pixel final 512 384 "$grey"
+  reject_pixel final 512 384 "$blue"
+
+  xdotool key --window "$window" space || fail "xdotool could not press space"
+  sleep 0.5
+  shoot "$window" source
+  for point in "1023 0" "512 384" "300 767" "0 0" "255 511" "1023 767"; do
+    expect_pixel source $point "$blue"
+  done
+  reject_pixel source 128 640 "$blue"
+  ;;
+missing-basic-shader)
+  first="$(await_new_window '.*' "$window")" || fail "no box appeared"
+  shoot "$first" first-box
+  xdotool key --window "$first" Return || fail "xdotool could not press Return"
+
+  # Each box is a new X client, so the second may come back under the first's id.
+  second=""
+  for _ in $(seq 1 100); do
+    candidate="$(titled_windows | awk -v main="$window" '$1 != main {print $1; exit}')"
+    if [ -n "$candidate" ] && import -window "$candidate" "$out/second-box.png" 2>/dev/null &&
+      ! same_image first-box second-box; then
+      second="$candidate"
+      break
+    fi
+    sleep 0.1
+  done
+  [ -n "$second" ] || fail "Return did not dismiss the first box, or no second box appeared"
+  xdotool key --window "$second" Return || fail "xdotool could not press Return"
+  await_gone "$second" || fail "Return did not dismiss the second box"
+
+  # "BASIC SHADER DID NOT LOAD" carries more letters than "OPENGL DID NOT INIT".
+  [ "$(ink first-box)" -gt "$(ink second-box)" ] || fail "the boxes came in the wrong order (ink $(ink first-box) against $(ink second-box))"
+
+  sleep 1
+  kill -0 "$pid" 2>/dev/null || fail "the demo ended after the boxes"
+  [ "$(titled_windows | grep -vc "^$window ")" = 0 ] || fail "another box appeared"
+  shoot "$window" after-boxes
+  expect_pixel after-boxes 512 384 "$blue"
+  ;;
+*)
+  fail "unknown scenario $scenario"
+  ;;
+esac
+
+kill -0 "$pid" 2>/dev/null || fail "the demo ended before Escape"
+xdotool key --window "$window" Escape || fail "xdotool could not press Escape"
+wait "$pid"
+status=$?
+[ "$status" = 1 ] || fail "exit code $status, expected 1"
+echo "$scenario: passed"
