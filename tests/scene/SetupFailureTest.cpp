@@ -163,7 +163,8 @@ TEST_P(SetupFailureTest, ShowsTheShaderBoxThenKeepsRunningUntilEscape)
 
     const bool texOpened = run.openedFiles.count("tex.vp") + run.openedFiles.count("tex.fp") > 0;
     EXPECT_EQ(texOpened, c.basicShaderLoads) << "the texture program is read only after the basic one loaded";
-    EXPECT_EQ(run.openedFiles.count("basic.vp") > 0, c.change == Change::Broken || std::string(c.file) != "basic.vp");
+    const bool basicVertexFileExists = c.change == Change::Broken || std::string(c.file) != "basic.vp";
+    EXPECT_EQ(run.openedFiles.count("basic.vp") == 1, basicVertexFileExists) << "the watch sees the opens";
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -94,6 +94,17 @@ ink() {
   convert "$out/$1.png" -colorspace gray -threshold 50% -negate -format '%[fx:int(w*h*mean+0.5)]' info:
 }
 
+# Takes screenshots of a window until pixel (x, y) matches, for up to ten seconds.
+await_pixel() {
+  local id="$1" name="$2" x="$3" y="$4" want="$5"
+  for _ in $(seq 1 50); do
+    shoot "$id" "$name"
+    grep -qxE "$want" <<<"$(pixel "$name" "$x" "$y")" && return 0
+    sleep 0.2
+  done
+  fail "$name: pixel ($x, $y) is ($(pixel "$name" "$x" "$y")), expected /$want/"
+}
+
 grey='12[78] 12[78] 12[78]'
 blue='0 0 255'
 
@@ -105,8 +116,7 @@ window="$(await_new_window 1024x768)" || fail "no window named \"Orvane Demo!\" 
 
 case "$scenario" in
 final-picture)
-  sleep 1
-  shoot "$window" final
+  await_pixel "$window" final 0 0 "$grey"
   for corner in "0 0" "1023 0" "0 767" "1023 767"; do
     expect_pixel final $corner "$grey"
   done
@@ -114,8 +124,7 @@ final-picture)
   reject_pixel final 512 384 "$blue"
 
   xdotool key --window "$window" space || fail "xdotool could not press space"
-  sleep 0.5
-  shoot "$window" source
+  await_pixel "$window" source 1023 0 "$blue"
   for point in "1023 0" "512 384" "300 767" "0 0" "255 511" "1023 767"; do
     expect_pixel source $point "$blue"
   done
@@ -144,11 +153,10 @@ missing-basic-shader)
   # "BASIC SHADER DID NOT LOAD" carries more letters than "OPENGL DID NOT INIT".
   [ "$(ink first-box)" -gt "$(ink second-box)" ] || fail "the boxes came in the wrong order (ink $(ink first-box) against $(ink second-box))"
 
+  await_pixel "$window" after-boxes 512 384 "$blue"
   sleep 1
   kill -0 "$pid" 2>/dev/null || fail "the demo ended after the boxes"
   [ "$(titled_windows | grep -vc "^$window ")" = 0 ] || fail "another box appeared"
-  shoot "$window" after-boxes
-  expect_pixel after-boxes 512 384 "$blue"
   ;;
 *)
   fail "unknown scenario $scenario"
