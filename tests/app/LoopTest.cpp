@@ -143,11 +143,15 @@ TEST_F(LoopTest, TheWindowIsTheFramedDemoWindow)
 {
     std::string title;
     RECT rect = {};
+    LONG style = 0;
+    bool visible = false;
     AfterFrame(1, [&](HWND window) {
         char text[128] = {};
         GetWindowTextA(window, text, sizeof text);
         title = text;
         GetWindowRect(window, &rect);
+        style = GetWindowLongA(window, GWL_STYLE);
+        visible = IsWindowVisible(window);
         platform_testing::PushKey(window, VK_ESCAPE, true, false);
     });
 
@@ -156,6 +160,8 @@ TEST_F(LoopTest, TheWindowIsTheFramedDemoWindow)
     EXPECT_EQ(title, "Orvane Demo!");
     EXPECT_EQ(rect.right - rect.left, 1024);
     EXPECT_EQ(rect.bottom - rect.top, 768);
+    EXPECT_EQ(style & ~WS_VISIBLE, WS_OVERLAPPEDWINDOW);
+    EXPECT_TRUE(visible);
     EXPECT_TRUE(platform_testing::RecordedMessageBoxes().empty());
 }
 
