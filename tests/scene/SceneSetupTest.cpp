@@ -208,5 +208,8 @@ TEST(SceneWithoutPixelFormat, SetUpFailsSilentlyAndFramesDrawNothing)
     }
     EXPECT_EQ(swaps, 0);
     EXPECT_EQ(rotationAngle, 0.0f);
+
+    Shutdown();
+    mainWindow.Unregister();
     platform_testing::Reset();
 }
