@@ -76,9 +76,8 @@ void RenderFrame()
         glBindBuffer(GL_ARRAY_BUFFER, cubeTexCoordBuffer);
         glEnableClientState(GL_TEXTURE_COORD_ARRAY);
         glTexCoordPointer(2, GL_FLOAT, 0, nullptr);
-        const Matrix4f finalMatrix = (finalModel * viewStack.back()) * screenProjection;
         textureShader.SetUniform1f("inv", rotationAngle * 0.1f);
-        textureShader.SetUniformMatrix4fv("matVP", finalMatrix.Data(), false);
+        textureShader.SetUniformMatrix4fv("matVP", ((finalModel * viewStack.back()) * screenProjection).Data(), false);
         glDrawArrays(GL_TRIANGLES, 0, 36);
 
         glDisableClientState(GL_TEXTURE_COORD_ARRAY);
@@ -90,7 +89,7 @@ void RenderFrame()
         glBindBuffer(GL_ARRAY_BUFFER, outlineVertexBuffer);
         glVertexPointer(3, GL_FLOAT, 0, nullptr);
         glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, outlineIndexBuffer);
-        basicShader.SetUniformMatrix4fv("matVP", finalMatrix.Data(), false);
+        basicShader.SetUniformMatrix4fv("matVP", ((finalModel * viewStack.back()) * screenProjection).Data(), false);
         glDrawElements(GL_LINES, 24, GL_UNSIGNED_INT, nullptr);
         glLineWidth(1);
         glDisable(GL_BLEND);
