@@ -115,9 +115,6 @@ private:
     }
     template <Operation operation, typename Rule>
     static Matrix4f ElementWise(const Matrix4f& a, Rule rule);
-    // (a * b)[4i + j] = sum(a[4i] b[j], a[4i + 1] b[4 + j], ...), each product in double.
-    template <typename Sum>
-    static Matrix4f Product(const Matrix4f& a, const Matrix4f& b, Sum sum);
 
     friend Matrix4f operator*(float s, const Matrix4f& a);
     friend Matrix4f operator/(float s, const Matrix4f& a);
@@ -139,45 +136,48 @@ void Perspective(Matrix4f& m, float angle, float aspect, float near, float far);
 
 // The products are defined here so that they inline where they are used.
 
-template <typename Sum>
-inline Matrix4f Matrix4f::Product(const Matrix4f& a, const Matrix4f& b, Sum sum)
-{
-    // Column i of the result combines the columns of b with the weights
-    // a[4i] to a[4i + 3].
-    const float* b0 = b.elements;
-    const float* b1 = b.elements + 4;
-    const float* b2 = b.elements + 8;
-    const float* b3 = b.elements + 12;
-    Matrix4f r;
-    for (int i = 0; i < 4; ++i) {
-        const double a0 = a.elements[4 * i], a1 = a.elements[4 * i + 1];
-        const double a2 = a.elements[4 * i + 2], a3 = a.elements[4 * i + 3];
-        for (int j = 0; j < 4; ++j) {
-            r.elements[4 * i + j] = sum(a0 * static_cast<double>(b0[j]), a1 * static_cast<double>(b1[j]),
-                                        a2 * static_cast<double>(b2[j]), a3 * static_cast<double>(b3[j]));
-        }
-    }
-    return r;
-}
-
 inline Matrix4f Matrix4f::operator*(const Matrix4f& b) const
 {
-    // Each element starts at 0 and is rounded after every addition.
-    const Matrix4f r = Product(*this, b, [](double p0, double p1, double p2, double p3) {
-        float e = static_cast<float>(0.0 + p0);
-        e = static_cast<float>(e + p1);
-        e = static_cast<float>(e + p2);
-        return static_cast<float>(e + p3);
-    });
+    // Each element starts at 0 and is rounded after every addition. The
+    // first step is 0 plus the float product: a product of two floats is
+    // exact in double, so rounding it to float gives the float product.
+    Matrix4f r;
+    for (int i = 0; i < 4; ++i) {
+        const float* a = elements + 4 * i;
+        for (int j = 0; j < 4; ++j) {
+            float e = 0.0f + a[0] * b.elements[j];
+            e = static_cast<float>(e + static_cast<double>(a[1]) * b.elements[4 + j]);
+            e = static_cast<float>(e + static_cast<double>(a[2]) * b.elements[8 + j]);
+            r.elements[4 * i + j] = static_cast<float>(e + static_cast<double>(a[3]) * b.elements[12 + j]);
+        }
+    }
     StoreOf<Operation::Product>() = r;
     return r;
 }
 
 inline Matrix4f Matrix4f::operator*=(const Matrix4f& b)
 {
-    const Matrix4f r = Product(*this, b, [](double p0, double p1, double p2, double p3) {
-        return static_cast<float>(p0 + p1 + p2 + p3);
-    });
+    double a[16];
+    double c[16];
+    for (int n = 0; n < 16; ++n) {
+        a[n] = elements[n];
+        c[n] = b.elements[n];
+    }
+    Matrix4f r;
+    for (int i = 0; i < 4; ++i) {
+        double e[4];
+        for (int j = 0; j < 4; ++j) {
+            e[j] = a[4 * i] * c[j];
+        }
+        for (int k = 1; k < 4; ++k) {
+            for (int j = 0; j < 4; ++j) {
+                e[j] += a[4 * i + k] * c[4 * k + j];
+            }
+        }
+        for (int j = 0; j < 4; ++j) {
+            r.elements[4 * i + j] = static_cast<float>(e[j]);
+        }
+    }
     StoreOf<Operation::ProductAssign>() = r;
     *this = r;
     return *this;

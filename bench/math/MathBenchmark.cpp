@@ -134,6 +134,8 @@ public:
         for (const Run& run : runs) {
             if (run.run_type == Run::RT_Iteration) {
                 times[run.run_name.function_name].push_back(run.GetAdjustedCPUTime());
+            } else if (run.aggregate_name == "median") {
+                medians[run.run_name.function_name] = run.GetAdjustedCPUTime();
             }
         }
         ConsoleReporter::ReportRuns(runs);
@@ -141,15 +143,19 @@ public:
 
     double Median(const std::string& name) const
     {
+        if (medians.count(name) != 0) {
+            return medians.at(name);
+        }
         std::vector<double> values = times.at(name);
         std::sort(values.begin(), values.end());
         return values[values.size() / 2];
     }
 
-    bool Has(const std::string& name) const { return times.count(name) != 0; }
+    bool Has(const std::string& name) const { return times.count(name) != 0 || medians.count(name) != 0; }
 
 private:
     std::map<std::string, std::vector<double>> times;
+    std::map<std::string, double> medians;
 };
 
 } // namespace
