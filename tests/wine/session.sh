@@ -1,0 +1,112 @@
+# Shared by the Wine scenarios: runs the Windows build of the demo in the
+# test prefix on this script's display, finds its window and takes pictures.
+# Sourced by each scenario, which runs under tools/with-xvfb.sh.
+#
+# Environment (set by the test registration):
+#   ORVANE_WINE_PREFIX    the prepared Wine prefix
+#   ORVANE_WINDOWS_DIST   folder with orvane-demo.exe, libepoxy-0.dll, shaders
+#   ORVANE_LINUX_DEMO     the Linux build of orvane-demo, the reference
+#   ORVANE_MESSAGE_BOXES  message-boxes.exe, lists the message boxes shown
+
+export WINEPREFIX="$ORVANE_WINE_PREFIX"
+export WINEDEBUG=-all
+export WINEDLLOVERRIDES="mscoree,mshtml="
+wine=wine
+[ -x /usr/lib/wine/wine64 ] && wine=/usr/lib/wine/wine64
+here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
+scratch="$(mktemp -d)"
+demo_pid=""
+
+stop_wine() {
+  wineserver -k 2>/dev/null
+  wineserver -w 2>/dev/null
+}
+
+cleanup() {
+  [ -n "$demo_pid" ] && kill "$demo_pid" 2>/dev/null
+  stop_wine
+  rm -rf "$scratch"
+}
+trap cleanup EXIT
+
+fail() {
+  echo "FAIL: $*" >&2
+  exit 1
+}
+
+# start_demo FOLDER PROGRAM...: starts PROGRAM from FOLDER, its working
+# directory, and keeps its process id in demo_pid.
+start_demo() {
+  local folder="$1"
+  shift
+  (cd "$folder" && exec timeout 90 "$@") &
+  demo_pid=$!
+}
+
+start_windows_demo() {
+  start_demo "$1" "$wine" orvane-demo.exe
+}
+
+# wait_for_window NAME: prints the id of the visible window named NAME.
+wait_for_window() {
+  local window=""
+  for _ in $(seq 1 300); do
+    window="$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1)"
+    [ -n "$window" ] && break
+    kill -0 "$demo_pid" 2>/dev/null || fail "the demo ended before a window named \"$1\" appeared"
+    sleep 0.1
+  done
+  [ -n "$window" ] || fail "no window named \"$1\" appeared"
+  echo "$window"
+}
+
+# wait_for_exit EXPECTED: waits for the demo and checks its exit code.
+wait_for_exit() {
+  local status
+  wait "$demo_pid"
+  status=$?
+  demo_pid=""
+  [ "$status" = "$1" ] || fail "exit code $status, expected $1"
+}
+
+# screenshot WINDOW FILE: the window's contents as an 8-bit binary PPM.
+screenshot() {
+  timeout 20 import -window "$1" -depth 8 "ppm:$2" || fail "no screenshot of window $1"
+}
+
+# message_boxes: the message boxes shown now, one "<caption>: <text>" a line.
+message_boxes() {
+  timeout 30 "$wine" "$ORVANE_MESSAGE_BOXES" | tr -d '\r'
+}
+
+# wait_for_message_box CAPTION TEXT: waits until exactly that box is shown.
+wait_for_message_box() {
+  local shown=""
+  for _ in $(seq 1 60); do
+    shown="$(message_boxes)"
+    [ "$shown" = "$1: $2" ] && return 0
+    kill -0 "$demo_pid" 2>/dev/null || fail "the demo ended while waiting for the box \"$2\""
+    sleep 0.5
+  done
+  fail "expected the one box \"$1: $2\", shown: ${shown:-none}"
+}
+
+# linux_reference FILE [KEY]: the Linux demo's window one second after it
+# appeared, after pressing KEY if given; then Escape, expecting exit code 1.
+linux_reference() {
+  local window
+  start_demo "$(dirname "$ORVANE_LINUX_DEMO")" "$ORVANE_LINUX_DEMO"
+  window="$(wait_for_window 'Orvane Demo!')"
+  sleep 1
+  if [ -n "${2:-}" ]; then
+    xdotool key --window "$window" "$2"
+    sleep 0.5
+  fi
+  screenshot "$window" "$1"
+  xdotool key --window "$window" Escape
+  wait_for_exit 1
+}
+
+compare_pictures() {
+  python3 "$here/picture.py" "$@" || fail "the pictures do not agree"
+}
