@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that building, running and testing need.
-# Packages already present are skipped; nothing comes from outside Debian's archive.
+# Installs the Debian packages that building, running and testing need, and
+# any further package names given as arguments. Packages already present are
+# skipped; nothing comes from outside Debian's archive.
 set -euo pipefail
 
 packages=(
@@ -10,6 +11,7 @@ packages=(
   libgl1-mesa-dri libgl1-mesa-dev libegl-mesa0 mesa-utils libx11-dev
   xvfb xauth xfonts-base xdotool x11-utils imagemagick
 )
+packages+=("$@")
 
 missing=()
 for p in "${packages[@]}"; do

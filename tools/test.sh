@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
-# Sets up, builds and runs every test headless, on a private Xvfb server:
-# the release build, then the address/undefined sanitizer build, then the
-# thread sanitizer build of the tests labelled "threads".
+# Sets up, builds and runs every test headless, each suite on a private Xvfb
+# server: the thread-sanitizer build of the tests labelled "threads", the
+# address/undefined-sanitizer build of the whole suite, the Windows build
+# under Wine, and last the release build of the whole suite.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 jobs="$(nproc)"
 
 bash "$root/tools/setup.sh"
+bash "$root/tools/setup-windows.sh"
 cd "$root"
 
 for preset in tsan asan release; do
@@ -14,6 +16,15 @@ for preset in tsan asan release; do
   cmake --build "build/$preset" -j "$jobs"
 done
 
-tools/with-xvfb.sh ctest --preset tsan -j "$jobs"
-tools/with-xvfb.sh ctest --preset asan -j "$jobs"
-tools/with-xvfb.sh ctest --preset release -j "$jobs"
+failed=()
+tools/with-xvfb.sh ctest --preset tsan -j "$jobs" || failed+=(tsan)
+tools/with-xvfb.sh ctest --preset asan -j "$jobs" || failed+=(asan)
+bash tools/test-windows.sh || failed+=(windows)
+status=0
+tools/with-xvfb.sh ctest --preset release -j "$jobs" || status=$?
+
+if [ ${#failed[@]} -gt 0 ]; then
+  echo "Failed suites: ${failed[*]}" >&2
+  exit 1
+fi
+exit "$status"
