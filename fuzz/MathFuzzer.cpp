@@ -1,0 +1,372 @@
+// libFuzzer target: the math library on arbitrary float bit patterns,
+// checked against the exact rounding rules where the rule itself is a cheap
+// oracle. Any difference aborts with the operation, the element and both
+// bit patterns.
+#include "math/MathUtil.h"
+#include "math/Matrix3f.h"
+#include "math/Matrix4f.h"
+#include "math/Vector3f.h"
+#include "math/Vector4f.h"
+
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+
+// Reads floats from the input bit pattern by bit pattern; past its end, zeros.
+class FloatSource {
+public:
+    FloatSource(const std::uint8_t* data, std::size_t size) : data(data), size(size) {}
+
+    float Next()
+    {
+        std::uint8_t bytes[4] = {};
+        for (std::uint8_t& byte : bytes) {
+            byte = offset < size ? data[offset] : 0;
+            ++offset;
+        }
+        float value = 0;
+        std::memcpy(&value, bytes, sizeof value);
+        return value;
+    }
+    int NextByte() { return offset < size ? data[offset++] : 0; }
+
+private:
+    const std::uint8_t* data;
+    std::size_t size;
+    std::size_t offset = 0;
+};
+
+std::uint32_t Bits(float value)
+{
+    std::uint32_t bits = 0;
+    std::memcpy(&bits, &value, sizeof bits);
+    return bits;
+}
+
+// The same float: equal bit patterns, or both NaN (a NaN's payload is the
+// hardware's choice, not a rounding rule).
+bool Same(float actual, float expected)
+{
+    return Bits(actual) == Bits(expected) || (std::isnan(actual) && std::isnan(expected));
+}
+
+void Check(const char* operation, int element, float actual, float expected)
+{
+    if (!Same(actual, expected)) {
+        std::fprintf(stderr, "%s, element %d: got %a (0x%08x), the rule gives %a (0x%08x)\n", operation, element,
+                     static_cast<double>(actual), Bits(actual), static_cast<double>(expected), Bits(expected));
+        std::abort();
+    }
+}
+
+void CheckTrue(const char* what, bool holds)
+{
+    if (!holds) {
+        std::fprintf(stderr, "%s does not hold\n", what);
+        std::abort();
+    }
+}
+
+template <typename Matrix, int count>
+void CheckMatrix(const char* operation, const Matrix& actual, const float (&expected)[count])
+{
+    for (int i = 0; i < count; ++i) {
+        Check(operation, i, actual[i], expected[i]);
+    }
+}
+
+template <typename Matrix, int count>
+void CheckUnchanged(const char* operation, const Matrix& operand, const float (&before)[count])
+{
+    for (int i = 0; i < count; ++i) {
+        if (Bits(operand[i]) != Bits(before[i])) {
+            std::fprintf(stderr, "%s changed its operand at element %d\n", operation, i);
+            std::abort();
+        }
+    }
+}
+
+float Radians(float degrees)
+{
+    return degrees * 0.017453292f;
+}
+
+// (a * b)[4i + j]: double products, rounded to float after each addition.
+float ProductElement(const float* a, const float* b, int i, int j)
+{
+    float sum = 0;
+    for (int k = 0; k < 4; ++k) {
+        sum = static_cast<float>(sum + static_cast<double>(a[4 * i + k]) * b[4 * k + j]);
+    }
+    return sum;
+}
+
+// The four-term sum of the same products in double, rounded once; it does
+// not start from 0, so four products of -0 give -0.
+float ProductAssignElement(const float* a, const float* b, int i, int j)
+{
+    double sum = static_cast<double>(a[4 * i]) * b[j];
+    for (int k = 1; k < 4; ++k) {
+        sum += static_cast<double>(a[4 * i + k]) * b[4 * k + j];
+    }
+    return static_cast<float>(sum);
+}
+
+bool NearlyEqualRule(float a, float b)
+{
+    const float difference = a - b;
+    return std::fabs(difference) < 0.00001f;
+}
+
+void CheckMatrix4f(FloatSource& input)
+{
+    float a[16];
+    float b[16];
+    for (float& value : a) {
+        value = input.Next();
+    }
+    for (float& value : b) {
+        value = input.Next();
+    }
+    const float s = input.Next();
+    const float v[4] = {input.Next(), input.Next(), input.Next(), input.Next()};
+    const Matrix4f ma(a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7], a[8], a[9], a[10], a[11], a[12], a[13], a[14],
+                      a[15]);
+    const Matrix4f mb(b[0], b[1], b[2], b[3], b[4], b[5], b[6], b[7], b[8], b[9], b[10], b[11], b[12], b[13], b[14],
+                      b[15]);
+    const Vector4f vector(v[0], v[1], v[2], v[3]);
+
+    float expected[16];
+    for (int i = 0; i < 16; ++i) {
+        expected[i] = a[i] + b[i];
+    }
+    CheckMatrix("Matrix4f a + b", ma + mb, expected);
+    Matrix4f compound = ma;
+    CheckMatrix("Matrix4f a += b (result)", compound += mb, expected);
+    CheckMatrix("Matrix4f a += b (receiver)", compound, expected);
+    for (int i = 0; i < 16; ++i) {
+        expected[i] = a[i] - b[i];
+    }
+    CheckMatrix("Matrix4f a - b", ma - mb, expected);
+    compound = ma;
+    compound -= mb;
+    CheckMatrix("Matrix4f a -= b", compound, expected);
+    for (int i = 0; i < 16; ++i) {
+        expected[i] = a[i] * s;
+    }
+    CheckMatrix("Matrix4f a * s", ma * s, expected);
+    CheckMatrix("Matrix4f s * a", s * ma, expected);
+    compound = ma;
+    compound *= s;
+    CheckMatrix("Matrix4f a *= s", compound, expected);
+    for (int i = 0; i < 16; ++i) {
+        expected[i] = a[i] * -1.0f;
+    }
+    CheckMatrix("Matrix4f -a", -ma, expected);
+    for (int i = 0; i < 16; ++i) {
+        expected[i] = a[i] / s;
+    }
+    CheckMatrix("Matrix4f a / s", ma / s, expected);
+    compound = ma;
+    compound /= s;
+    CheckMatrix("Matrix4f a /= s", compound, expected);
+    for (int i = 0; i < 16; ++i) {
+        expected[i] = s / a[i];
+    }
+    CheckMatrix("Matrix4f s / a", s / ma, expected);
+
+    for (int i = 0; i < 4; ++i) {
+        for (int j = 0; j < 4; ++j) {
+            expected[4 * i + j] = ProductElement(a, b, i, j);
+        }
+    }
+    CheckMatrix("Matrix4f a * b", ma * mb, expected);
+    for (int i = 0; i < 4; ++i) {
+        for (int j = 0; j < 4; ++j) {
+            expected[4 * i + j] = ProductAssignElement(a, b, i, j);
+        }
+    }
+    compound = ma;
+    compound *= mb;
+    CheckMatrix("Matrix4f a *= b", compound, expected);
+    for (int i = 0; i < 4; ++i) {
+        for (int j = 0; j < 4; ++j) {
+            expected[4 * i + j] = ProductAssignElement(a, a, i, j);
+        }
+    }
+    compound = ma;
+    compound *= compound;
+    CheckMatrix("Matrix4f a *= a", compound, expected);
+    CheckUnchanged("Matrix4f a * b", ma, a);
+    CheckUnchanged("Matrix4f a * b", mb, b);
+
+    const Vector4f product = ma * vector;
+    const Vector4f transposedProduct = vector * ma;
+    for (int i = 0; i < 4; ++i) {
+        const double column = static_cast<double>(v[0]) * a[i] + static_cast<double>(v[1]) * a[4 + i] +
+                              static_cast<double>(v[2]) * a[8 + i] + static_cast<double>(v[3]) * a[12 + i];
+        Check("Matrix4f a * v", i, product[i], static_cast<float>(column));
+        const double row = static_cast<double>(v[0]) * a[4 * i] + static_cast<double>(v[1]) * a[4 * i + 1] +
+                           static_cast<double>(v[2]) * a[4 * i + 2] + static_cast<double>(v[3]) * a[4 * i + 3];
+        Check("Vector4f v * a", i, transposedProduct[i], static_cast<float>(row));
+    }
+
+    const Matrix4f transposed = ma.Transpose();
+    for (int i = 0; i < 4; ++i) {
+        for (int j = 0; j < 4; ++j) {
+            Check("Matrix4f Transpose", 4 * i + j, transposed[4 * i + j], a[4 * j + i]);
+        }
+    }
+
+    bool allNear = true;
+    for (int i = 0; i < 16; ++i) {
+        const bool near = NearlyEqualRule(a[i], b[i]);
+        CheckTrue("NearlyEqual against its rule", NearlyEqual(a[i], b[i]) == near);
+        allNear = allNear && near;
+    }
+    CheckTrue("Matrix4f == is every pair nearly equal", (ma == mb) == allNear);
+    CheckTrue("Matrix4f != is the negation of ==", (ma != mb) == !allNear);
+}
+
+void CheckRotations4f(float degrees, const Matrix4f& receiver, int order)
+{
+    const float radians = Radians(degrees);
+    const float c = static_cast<float>(std::cos(static_cast<double>(radians)));
+    const float s = static_cast<float>(std::sin(static_cast<double>(radians)));
+    const float x[16] = {1, 0, 0, 0, 0, c, s, 0, 0, -s, c, 0, 0, 0, 0, 1};
+    const float y[16] = {c, 0, -s, 0, 0, 1, 0, 0, s, 0, c, 0, 0, 0, 0, 1};
+    const float z[16] = {c, s, 0, 0, -s, c, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
+    CheckMatrix("Matrix4f RotationX", Matrix4f::RotationX(degrees), x);
+    CheckMatrix("Matrix4f RotationY", Matrix4f::RotationY(degrees), y);
+    CheckMatrix("Matrix4f RotationZ", Matrix4f::RotationZ(degrees), z);
+
+    // The appliers are the builder and the product, in the order asked for.
+    const Matrix4f rotation = Matrix4f::RotationY(degrees);
+    const Matrix4f combined = order == 1 ? receiver * rotation : rotation * receiver;
+    float expected[16];
+    for (int i = 0; i < 16; ++i) {
+        expected[i] = combined[i];
+    }
+    CheckMatrix("Matrix4f RotateY", receiver.RotateY(degrees, order), expected);
+}
+
+float Entry3(const float* m, int row, int column)
+{
+    return m[row + 3 * column];
+}
+
+void CheckMatrix3f(FloatSource& input)
+{
+    float a[9];
+    float b[9];
+    for (float& value : a) {
+        value = input.Next();
+    }
+    for (float& value : b) {
+        value = input.Next();
+    }
+    const float v[3] = {input.Next(), input.Next(), input.Next()};
+    const Matrix3f ma(a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7], a[8]);
+    const Matrix3f mb(b[0], b[1], b[2], b[3], b[4], b[5], b[6], b[7], b[8]);
+    const Vector3f vector(v[0], v[1], v[2]);
+
+    float expected[9];
+    for (int r = 0; r < 3; ++r) {
+        for (int c = 0; c < 3; ++c) {
+            const double sum = static_cast<double>(Entry3(a, r, 0)) * Entry3(b, 0, c) +
+                               static_cast<double>(Entry3(a, r, 1)) * Entry3(b, 1, c) +
+                               static_cast<double>(Entry3(a, r, 2)) * Entry3(b, 2, c);
+            expected[r + 3 * c] = static_cast<float>(sum);
+        }
+    }
+    CheckMatrix("Matrix3f A * B", ma * mb, expected);
+    Matrix3f compound = ma;
+    compound *= mb;
+    CheckMatrix("Matrix3f A *= B", compound, expected);
+    CheckUnchanged("Matrix3f A * B", ma, a);
+
+    const Vector3f product = ma * vector;
+    const Vector3f transposedProduct = vector * ma;
+    for (int j = 0; j < 3; ++j) {
+        const double column = static_cast<double>(Entry3(a, 0, j)) * v[0] + static_cast<double>(Entry3(a, 1, j)) * v[1] +
+                              static_cast<double>(Entry3(a, 2, j)) * v[2];
+        Check("Matrix3f A * v", j, product[j], static_cast<float>(column));
+        const double row = static_cast<double>(Entry3(a, j, 0)) * v[0] + static_cast<double>(Entry3(a, j, 1)) * v[1] +
+                           static_cast<double>(Entry3(a, j, 2)) * v[2];
+        Check("Vector3f v * A", j, transposedProduct[j], static_cast<float>(row));
+    }
+
+    for (int i = 0; i < 9; ++i) {
+        expected[i] = a[i] - b[i];
+    }
+    CheckMatrix("Matrix3f A - B", ma - mb, expected);
+    for (int i = 0; i < 9; ++i) {
+        expected[i] = a[i] * -1.0f;
+    }
+    CheckMatrix("Matrix3f -A", -ma, expected);
+
+    const Matrix3f transposed = ma.Transpose();
+    for (int r = 0; r < 3; ++r) {
+        for (int c = 0; c < 3; ++c) {
+            Check("Matrix3f Transpose", r + 3 * c, transposed(r, c), Entry3(a, c, r));
+        }
+    }
+
+    bool allNear = true;
+    for (int i = 0; i < 9; ++i) {
+        allNear = allNear && NearlyEqualRule(a[i], b[i]);
+    }
+    CheckTrue("Matrix3f == is every pair nearly equal", (ma == mb) == allNear);
+    CheckTrue("Matrix3f != is the negation of ==", (ma != mb) == !allNear);
+}
+
+void CheckRotation3f(float degrees, float x, float y, float z)
+{
+    const float radians = Radians(degrees);
+    const float s = static_cast<float>(std::sin(static_cast<double>(radians)));
+    const float c = static_cast<float>(std::cos(static_cast<double>(radians)));
+    const float q = static_cast<float>(static_cast<double>(x) * x + static_cast<double>(y) * y +
+                                       static_cast<double>(z) * z);
+    const float length = static_cast<float>(std::sqrt(static_cast<double>(q)));
+    const Matrix3f actual = Matrix3f::Rotation(degrees, x, y, z);
+    if (length == 0) {
+        const float identity[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1};
+        CheckMatrix("Matrix3f Rotation about a zero axis", actual, identity);
+        return;
+    }
+    x = x / length;
+    y = y / length;
+    z = z / length;
+    const float xx = x * x, yy = y * y, zz = z * z, xy = x * y, yz = y * z, zx = z * x;
+    const float xs = x * s, ys = y * s, zs = z * s, t = 1 - c;
+    auto entry = [](float factor, float term, double plus) {
+        return static_cast<float>(static_cast<double>(factor) * term + plus);
+    };
+    const float expected[9] = {
+        entry(t, xx, c),  entry(t, xy, -static_cast<double>(zs)), entry(t, zx, ys),
+        entry(t, xy, zs), entry(t, yy, c),                        entry(t, yz, -static_cast<double>(xs)),
+        entry(t, zx, -static_cast<double>(ys)), entry(t, yz, xs), entry(t, zz, c),
+    };
+    CheckMatrix("Matrix3f Rotation", actual, expected);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    FloatSource input(data, size);
+    const int order = input.NextByte() % 3;
+    const float degrees = input.Next();
+    const Vector4f axis(input.Next(), input.Next(), input.Next(), 0);
+    CheckMatrix4f(input);
+    CheckMatrix3f(input);
+    const Matrix4f receiver(axis.x, axis.y, axis.z, 1, degrees, 0, 1, 0, 0, axis.z, 1, 0, axis.x, 0, 0, 1);
+    CheckRotations4f(degrees, receiver, order);
+    CheckRotation3f(degrees, axis.x, axis.y, axis.z);
+    return 0;
+}

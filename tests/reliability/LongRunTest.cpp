@@ -1,0 +1,110 @@
+// 100,000 frames of the whole program: no GL error, the angle exactly as
+// the repeated float addition predicts, no growth in memory.
+#include "ProgramRun.h"
+
+#include "app/Globals.h"
+
+#include <platform_testing.h>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace {
+
+const int frameCount = 100000;
+
+std::vector<std::string> debugErrors;
+
+void GLAPIENTRY RecordDebugMessage(GLenum, GLenum type, GLuint, GLenum, GLsizei, const GLchar* message, const void*)
+{
+    if (type == GL_DEBUG_TYPE_ERROR && debugErrors.size() < 20) {
+        debugErrors.emplace_back(message);
+    }
+}
+
+std::uint32_t Bits(float value)
+{
+    std::uint32_t bits = 0;
+    std::memcpy(&bits, &value, sizeof bits);
+    return bits;
+}
+
+float InvOfTextureShader()
+{
+    float inv = -1;
+    glGetUniformfv(textureShader.program, glGetUniformLocation(textureShader.program, "inv"), &inv);
+    return inv;
+}
+
+}  // namespace
+
+TEST(LongRun, HundredThousandFramesWithoutAGlErrorAndWithTheAngleNeverWrapped)
+{
+    float predictedAngle = 0;
+    int framesWithAnError = 0;
+    GLenum firstError = GL_NO_ERROR;
+    int firstErrorFrame = 0;
+    int angleMismatches = 0;
+    int invMismatches = 0;
+    long residentAtFrame1000 = 0;
+    long residentAtEnd = 0;
+
+    const int result = RunProgram([&](HWND window, int frame) {
+        if (frame == 1) {
+            glEnable(GL_DEBUG_OUTPUT);
+            glEnable(GL_DEBUG_OUTPUT_SYNCHRONOUS);
+            glDebugMessageCallback(RecordDebugMessage, nullptr);
+        }
+        predictedAngle = predictedAngle + 0.4f;
+        if (Bits(rotationAngle) != Bits(predictedAngle) && angleMismatches++ == 0) {
+            ADD_FAILURE() << "frame " << frame << ": rotationAngle " << rotationAngle << ", predicted "
+                          << predictedAngle;
+        }
+        const GLenum error = glGetError();
+        if (error != GL_NO_ERROR && framesWithAnError++ == 0) {
+            firstError = error;
+            firstErrorFrame = frame;
+        }
+        if (frame % 1000 == 0 || frame == frameCount) {
+            const float inv = InvOfTextureShader();
+            if (Bits(inv) != Bits(predictedAngle * 0.1f) && invMismatches++ == 0) {
+                ADD_FAILURE() << "frame " << frame << ": inv " << inv << ", predicted " << predictedAngle * 0.1f;
+            }
+        }
+        if (frame == 1000) {
+            residentAtFrame1000 = ResidentKiB();
+        }
+        if (frame == frameCount) {
+            residentAtEnd = ResidentKiB();
+            platform_testing::PushKey(window, VK_ESCAPE, true, false);
+        }
+    });
+
+    EXPECT_EQ(result, 1);
+    EXPECT_EQ(framesWithAnError, 0) << "first GL error 0x" << std::hex << firstError << std::dec << " at frame "
+                                    << firstErrorFrame;
+    for (const std::string& message : debugErrors) {
+        ADD_FAILURE() << "GL debug output: " << message;
+    }
+    EXPECT_EQ(angleMismatches, 0);
+    EXPECT_EQ(invMismatches, 0);
+
+    // Escape's frame and the quit message's frame follow the last one.
+    float afterRun = 0;
+    for (int frame = 0; frame < frameCount + 2; ++frame) {
+        afterRun = afterRun + 0.4f;
+    }
+    EXPECT_EQ(Bits(rotationAngle), Bits(afterRun));
+    // Never reduced modulo 360: about 40,000 degrees, coarsened by the float sum.
+    EXPECT_GT(rotationAngle, 39000.0f);
+    EXPECT_LT(rotationAngle, 41000.0f);
+    EXPECT_NE(rotationAngle, 0.4f * (frameCount + 2)) << "the float sum coarsens; a product would not";
+
+    RecordProperty("rss_kib_at_frame_1000", std::to_string(residentAtFrame1000));
+    RecordProperty("rss_kib_at_frame_100000", std::to_string(residentAtEnd));
+    EXPECT_LT(residentAtEnd - residentAtFrame1000, 16 * 1024) << "resident memory grew over the run";
+}
