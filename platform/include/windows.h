@@ -1,6 +1,12 @@
 // The subset of Win32, GDI and WGL that Orvane Demo calls, for systems
 // without Win32. Declarations follow the Win32 names, types and values; the
 // implementation lives in platform/src and runs on SDL2.
+//
+// Where it differs from Win32: windows have no frame of their own (outer size
+// = client size = the SDL window's size); TranslateMessage makes no WM_CHAR;
+// only WM_CREATE, WM_DESTROY, WM_CLOSE, WM_KEYDOWN/WM_KEYUP and posted
+// messages reach window procedures; a display change applies to the
+// program's existing windows, which go full-screen in the new mode.
 #ifndef ORVANE_PLATFORM_WINDOWS_H
 #define ORVANE_PLATFORM_WINDOWS_H
 

@@ -52,25 +52,22 @@ WindowRecord* RecordOf(HDC deviceContext) {
     return FindWindowRecord(WindowOfDeviceContext(deviceContext));
 }
 
-}  // namespace
-
-HDC DeviceContextOf(HWND window) {
-    return window == nullptr ? screenDeviceContext : reinterpret_cast<HDC>(window);
-}
-
-HWND WindowOfDeviceContext(HDC deviceContext) {
-    return deviceContext == screenDeviceContext ? nullptr : reinterpret_cast<HWND>(deviceContext);
-}
-
 bool IsScreenDeviceContext(HDC deviceContext) {
     return deviceContext == screenDeviceContext;
 }
 
+// The descriptors ChoosePixelFormat handed out, by format number.
 const PIXELFORMATDESCRIPTOR* ChosenPixelFormat(int format) {
     if (format < 1 || static_cast<size_t>(format) > chosenFormats.size()) {
         return nullptr;
     }
     return &chosenFormats[static_cast<size_t>(format - 1)];
+}
+
+}  // namespace
+
+HWND WindowOfDeviceContext(HDC deviceContext) {
+    return deviceContext == screenDeviceContext ? nullptr : reinterpret_cast<HWND>(deviceContext);
 }
 
 }  // namespace platform_internal
@@ -81,7 +78,7 @@ HDC GetDC(HWND window) {
     if (window != nullptr && FindWindowRecord(window) == nullptr) {
         return nullptr;
     }
-    return DeviceContextOf(window);
+    return window == nullptr ? screenDeviceContext : reinterpret_cast<HDC>(window);
 }
 
 int ReleaseDC(HWND, HDC deviceContext) {

@@ -162,6 +162,12 @@ void UseDisplayModeTable(const std::vector<DisplayModeEntry>& table, size_t defa
     modes.current = modes.defaultIndex;
 }
 
+void RestoreChangedDisplayMode() {
+    if (modes.loaded && modes.current != modes.defaultIndex) {
+        RestoreDefaultMode();
+    }
+}
+
 void UseRealDisplayModes() {
     modes = Modes{};
 }

@@ -1,8 +1,6 @@
 // The process entry point: WinMain with the program's module, its arguments
 // as one command line, and the default show command.
-#include <windows.h>
-
-#include <SDL.h>
+#include "internal.h"
 
 #include <string>
 
@@ -15,7 +13,6 @@ int main(int argc, char** argv) {
         commandLine += argv[index];
     }
     const int result = WinMain(GetModuleHandleA(nullptr), nullptr, commandLine.data(), SW_SHOW);
-    // Leaves any full-screen display mode the program set.
-    SDL_Quit();
+    platform_internal::RestoreChangedDisplayMode();
     return result;
 }

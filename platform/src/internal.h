@@ -8,10 +8,8 @@
 
 #include <SDL.h>
 
-#include <deque>
 #include <functional>
 #include <map>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -78,9 +76,6 @@ void ApplyBorder(WindowRecord& record);
 // once no context is current on them any more.
 void DestroyRetiredNativeWindows();
 
-// Pixel formats: the descriptors ChoosePixelFormat handed out, by format number.
-const PIXELFORMATDESCRIPTOR* ChosenPixelFormat(int format);
-
 // The message queue.
 void DropMessagesFor(HWND window);
 MessageHooks& Hooks();
@@ -110,12 +105,12 @@ void UseDisplayModeTable(const std::vector<DisplayModeEntry>& modes, size_t defa
 bool CurrentDisplayModeEntry(DisplayModeEntry& mode);
 const std::vector<DWORD>& DisplayChanges();
 void UseRealDisplayModes();
+// Win32 undoes a program's temporary display change when it ends; so does
+// the entry point, with this.
+void RestoreChangedDisplayMode();
 
-// Device contexts carry their window's handle value; a null window gives the
-// screen's device context.
-HDC DeviceContextOf(HWND window);
+// Device contexts carry their window's handle value; the screen's has none.
 HWND WindowOfDeviceContext(HDC deviceContext);
-bool IsScreenDeviceContext(HDC deviceContext);
 
 // The cursor's display counter: shown while it is 0 or more.
 int CursorCounter();

@@ -3,6 +3,7 @@
 #include "internal.h"
 
 #include <algorithm>
+#include <deque>
 
 namespace platform_internal {
 namespace {

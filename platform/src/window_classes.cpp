@@ -5,6 +5,7 @@
 #include <strings.h>
 
 #include <algorithm>
+#include <memory>
 
 namespace platform_internal {
 namespace {

@@ -54,7 +54,8 @@ const std::vector<DWORD>& RecordedDisplayChanges();
 int CursorDisplayCounter();
 
 // Called inside SwapBuffers before the buffers are swapped, with the device
-// context's window; the back buffer can still be read there.
+// context's window; the back buffer can still be read there. Called also
+// when that window is gone, with its stale handle.
 void OnSwapBuffers(std::function<void(HWND)> hook);
 // Called by DispatchMessageA before the window procedure runs.
 void OnDispatchMessage(std::function<void(const MSG&)> hook);

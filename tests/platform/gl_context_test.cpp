@@ -131,6 +131,8 @@ TEST_F(GlContext, DrawingAndSwappingAfterTheWindowIsGoneDoNoHarm) {
     ShowWindow(window, SW_SHOW);
     HDC deviceContext = GetDC(window);
     HGLRC context = MakeCurrentContext(window);
+    std::vector<HWND> swapped;
+    platform_testing::OnSwapBuffers([&](HWND target) { swapped.push_back(target); });
     ::testing::internal::CaptureStderr();
     DefWindowProcA(window, WM_CLOSE, 0, 0);
     ASSERT_FALSE(IsWindow(window));
@@ -144,8 +146,11 @@ TEST_F(GlContext, DrawingAndSwappingAfterTheWindowIsGoneDoNoHarm) {
         glFinish();
         EXPECT_FALSE(SwapBuffers(deviceContext));
     }
+    EXPECT_EQ(swapped, (std::vector<HWND>{window, window}));
     EXPECT_EQ(GetDC(window), nullptr);
+    EXPECT_EQ(NativeWindows().size(), 1u);
     EXPECT_TRUE(wglMakeCurrent(nullptr, nullptr));
+    EXPECT_TRUE(NativeWindows().empty());
     EXPECT_TRUE(wglDeleteContext(context));
     EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
 }

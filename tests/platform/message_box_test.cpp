@@ -2,39 +2,35 @@
 // tests use, and Win32's "Error" caption for a null one.
 #include "window_fixture.h"
 
-#include <atomic>
-#include <chrono>
-#include <cstdio>
+#include <spawn.h>
+#include <sys/wait.h>
+
 #include <string>
-#include <thread>
 
 namespace {
 
 using MessageBox = WindowFixture;
 
-std::string RunCommand(const std::string& command) {
-    std::string output;
-    if (FILE* pipe = popen(command.c_str(), "r")) {
-        char buffer[4096];
-        size_t read = 0;
-        while ((read = fread(buffer, 1, sizeof(buffer), pipe)) > 0) {
-            output.append(buffer, read);
-        }
-        pclose(pipe);
+// Plays the user from another process: presses Return on the top-level window
+// named caption until it is gone; exits 0 once it answered one, 1 if no such
+// window came within 30 seconds. A process, not a thread: SDL forks to show
+// its box, and a fork beside a running thread can inherit its locks.
+pid_t StartAnswering(const std::string& caption) {
+    const std::string script =
+        "end=$(($(date +%s) + 30)); pressed=0\n"
+        "while [ \"$(date +%s)\" -lt \"$end\" ]; do\n"
+        "  id=$(xwininfo -root -tree | grep -F '\"" + caption + "\"' | awk '{print $1; exit}')\n"
+        "  if [ -n \"$id\" ]; then xdotool key --window \"$id\" Return; pressed=1\n"
+        "  elif [ \"$pressed\" = 1 ]; then exit 0; fi\n"
+        "  sleep 0.2\n"
+        "done\n"
+        "exit 1\n";
+    const char* arguments[] = {"sh", "-c", script.c_str(), nullptr};
+    pid_t answerer = 0;
+    if (posix_spawn(&answerer, "/bin/sh", nullptr, nullptr, const_cast<char**>(arguments), environ) != 0) {
+        return 0;
     }
-    return output;
-}
-
-// The X window id of the top-level window named caption, or "".
-std::string FindWindowNamed(const std::string& caption) {
-    const std::string tree = RunCommand("xwininfo -root -tree 2>/dev/null");
-    const size_t name = tree.find("\"" + caption + "\"");
-    if (name == std::string::npos) {
-        return "";
-    }
-    const size_t lineStart = tree.rfind('\n', name) + 1;
-    const size_t id = tree.find("0x", lineStart);
-    return id < name ? tree.substr(id, tree.find(' ', id) - id) : "";
+    return answerer;
 }
 
 }  // namespace
@@ -66,26 +62,13 @@ TEST_F(MessageBox, AnsweredBoxesAreRecordedWithWin32sDefaultCaption) {
 TEST_F(MessageBox, RealBoxIsModalUntilReturnIsPressed) {
     HWND window = MakeWindow();
     ShowWindow(window, SW_SHOW);
-    const std::string caption = "Orvane Test Box";
-    std::atomic<bool> answered{false};
-    std::thread user([&] {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-        while (std::chrono::steady_clock::now() < deadline) {
-            const std::string id = FindWindowNamed(caption);
-            if (!id.empty()) {
-                std::this_thread::sleep_for(std::chrono::milliseconds(300));
-                RunCommand("xdotool key --window " + id + " Return");
-                answered = true;
-                return;
-            }
-            std::this_thread::sleep_for(std::chrono::milliseconds(100));
-        }
-    });
+    const pid_t answerer = StartAnswering("Orvane Test Box");
+    ASSERT_GT(answerer, 0);
     ::testing::internal::CaptureStderr();
-    EXPECT_EQ(MessageBoxA(window, "A real box", caption.c_str(), MB_ICONERROR), IDOK);
+    EXPECT_EQ(MessageBoxA(window, "A real box", "Orvane Test Box", MB_ICONERROR), IDOK);
     const std::string errors = ::testing::internal::GetCapturedStderr();
-    user.join();
-    EXPECT_TRUE(answered);
+    int status = -1;
+    ASSERT_EQ(waitpid(answerer, &status, 0), answerer);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the box was not found and answered";
     EXPECT_EQ(errors.find("A real box"), std::string::npos) << errors;
-    EXPECT_TRUE(FindWindowNamed(caption).empty());
 }

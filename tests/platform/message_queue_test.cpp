@@ -5,8 +5,6 @@
 
 #include <x11_close_request.h>
 
-#include <SDL.h>
-
 #include <cctype>
 #include <chrono>
 #include <string>
@@ -60,17 +58,6 @@ std::string KeyName(const ::testing::TestParamInfo<KeyCase>& key) {
         }
     }
     return name;
-}
-
-// The SDL id of the test's one window, as the keyboard's events carry it.
-Uint32 OnlyNativeWindowId() {
-    std::vector<Uint32> ids;
-    for (Uint32 id = 1; id < 256; ++id) {
-        if (SDL_GetWindowFromID(id) != nullptr) {
-            ids.push_back(id);
-        }
-    }
-    return ids.size() == 1 ? ids.front() : 0;
 }
 
 // The key-down comes from SDL's key code, the key-up from the virtual key
@@ -204,8 +191,9 @@ TEST_P(KeyTranslation, SdlKeyBecomesItsVirtualKeyBothWays) {
     SDL_Event event{};
     event.type = SDL_KEYDOWN;
     event.key.state = SDL_PRESSED;
-    event.key.windowID = OnlyNativeWindowId();
-    ASSERT_NE(event.key.windowID, 0u);
+    const std::vector<SDL_Window*> natives = NativeWindows();
+    ASSERT_EQ(natives.size(), 1u);
+    event.key.windowID = SDL_GetWindowID(natives.front());
     event.key.keysym.sym = key.sdlKey;
     SDL_PushEvent(&event);
     platform_testing::PushKey(window, key.virtualKey, false, false);

@@ -52,6 +52,16 @@ std::vector<UINT> WindowFixture::MessagesTo(HWND window) const {
     return messages;
 }
 
+std::vector<SDL_Window*> WindowFixture::NativeWindows() {
+    std::vector<SDL_Window*> windows;
+    for (Uint32 id = 1; id < 256; ++id) {
+        if (SDL_Window* native = SDL_GetWindowFromID(id)) {
+            windows.push_back(native);
+        }
+    }
+    return windows;
+}
+
 PIXELFORMATDESCRIPTOR WindowFixture::ProgramPixelFormat() {
     PIXELFORMATDESCRIPTOR format{};
     format.nSize = sizeof(format);

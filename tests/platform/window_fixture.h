@@ -7,6 +7,7 @@
 
 #include <platform_testing.h>
 
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -30,6 +31,8 @@ protected:
     HWND MakeWindow(const PIXELFORMATDESCRIPTOR* glFormat = nullptr, int width = 320, int height = 240);
     std::vector<UINT> MessagesTo(HWND window) const;
 
+    // The SDL windows that exist, whichever record they belong to.
+    static std::vector<SDL_Window*> NativeWindows();
     static PIXELFORMATDESCRIPTOR ProgramPixelFormat();
     const PIXELFORMATDESCRIPTOR programFormat = ProgramPixelFormat();
     static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);

@@ -1,8 +1,6 @@
 // Style, placement, z-order, screen size and the cursor counter.
 #include "window_fixture.h"
 
-#include <SDL.h>
-
 namespace {
 
 class Placement : public WindowFixture {
@@ -76,14 +74,32 @@ TEST_F(Placement, SwpShowWindowShowsAHiddenWindow) {
     EXPECT_TRUE(IsWindowVisible(window));
 }
 
-TEST_F(Placement, StyleWordIsReplacedAndReadBack) {
+TEST_F(Placement, StyleWordIsReplacedAndDecidesTheBorder) {
+    const std::vector<SDL_Window*> natives = NativeWindows();
+    ASSERT_EQ(natives.size(), 1u);
+    const auto borderless = [&] { return (SDL_GetWindowFlags(natives.front()) & SDL_WINDOW_BORDERLESS) != 0; };
     EXPECT_EQ(GetWindowLongA(window, GWL_STYLE), static_cast<LONG>(WS_OVERLAPPEDWINDOW | WS_VISIBLE));
+    EXPECT_FALSE(borderless());
     EXPECT_EQ(SetWindowLongA(window, GWL_STYLE, static_cast<LONG>(WS_POPUP)),
               static_cast<LONG>(WS_OVERLAPPEDWINDOW | WS_VISIBLE));
     EXPECT_EQ(GetWindowLongA(window, GWL_STYLE), static_cast<LONG>(WS_POPUP | WS_VISIBLE));
+    EXPECT_TRUE(borderless());
     SetWindowLongA(window, GWL_STYLE, static_cast<LONG>(WS_OVERLAPPEDWINDOW));
     EXPECT_EQ(GetWindowLongA(window, GWL_STYLE), static_cast<LONG>(WS_OVERLAPPEDWINDOW | WS_VISIBLE));
+    EXPECT_FALSE(borderless());
     EXPECT_TRUE(IsWindowVisible(window));
+}
+
+TEST_F(Placement, TopMostFollowsTheInsertAfterHandle) {
+    const std::vector<SDL_Window*> natives = NativeWindows();
+    ASSERT_EQ(natives.size(), 1u);
+    const auto onTop = [&] { return (SDL_GetWindowFlags(natives.front()) & SDL_WINDOW_ALWAYS_ON_TOP) != 0; };
+    SetWindowPos(window, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+    EXPECT_TRUE(onTop());
+    SetWindowPos(window, HWND_NOTOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER);
+    EXPECT_TRUE(onTop());
+    SetWindowPos(window, HWND_NOTOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+    EXPECT_FALSE(onTop());
 }
 
 TEST_F(Placement, ScreenSizeIsTheCurrentDisplayMode) {
