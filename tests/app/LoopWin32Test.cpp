@@ -1,0 +1,278 @@
+// WinMain run in this process through Win32 calls alone, so that the same
+// tests run on the Linux layer and on any other implementation of Win32.
+//
+// The test registers "Window Class" first with a procedure that forwards
+// to WndProc; Window::Create then uses that class, as Win32 does. While the
+// window is being created the procedure posts the test's input, which the
+// loop takes one message per frame. The frames drawn show in rotationAngle.
+#include "app/App.h"
+#include "app/Globals.h"
+
+#include "../window/ClassRegistration.h"
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Posted {
+    UINT message;
+    WPARAM wParam;
+    LPARAM lParam;
+};
+
+// Key messages as the keyboard produces them: repeat count 1, the scan
+// code, bit 30 the previous key state, bit 31 set for a release.
+Posted Key(UINT message, WPARAM key, DWORD scanCode, bool wasDown)
+{
+    const DWORD bits = 1u | scanCode << 16 | (wasDown ? 1u << 30 : 0u) | (message == WM_KEYUP ? 1u << 31 : 0u);
+    return {message, key, static_cast<LPARAM>(static_cast<LONG>(bits))};
+}
+
+Posted KeyDown(WPARAM key, DWORD scanCode)
+{
+    return Key(WM_KEYDOWN, key, scanCode, false);
+}
+
+Posted KeyRepeat(WPARAM key, DWORD scanCode)
+{
+    return Key(WM_KEYDOWN, key, scanCode, true);
+}
+
+Posted KeyUp(WPARAM key, DWORD scanCode)
+{
+    return Key(WM_KEYUP, key, scanCode, true);
+}
+
+const DWORD spaceScanCode = 0x39;
+const DWORD escapeScanCode = 0x01;
+const Posted escape = KeyDown(VK_ESCAPE, escapeScanCode);
+
+// Frames drawn so far: every frame advances the spin by 0.4 degrees.
+int RenderedFrames()
+{
+    int count = 0;
+    for (float angle = 0; angle < rotationAngle; angle = angle + 0.4f) {
+        ++count;
+    }
+    return count;
+}
+
+// A queued message that reached the window, with the state around it.
+struct Handled {
+    UINT message;
+    WPARAM wParam;
+    int framesBefore;
+    bool sourcePassOnlyBefore;
+    bool sourcePassOnlyAfter;
+};
+
+std::vector<Posted> input;
+int quitCodeOnCreate = 0;
+std::vector<Handled> handled;
+int pixelFormatAfterCreate = 0;
+HGLRC contextWhileRunning = nullptr;
+GLuint basicProgramWhileRunning = 0;
+
+LRESULT CALLBACK TestProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    const bool queued = message == WM_KEYDOWN || message == WM_KEYUP || message == WM_CHAR || message == WM_CLOSE;
+    const size_t index = handled.size();
+    if (queued) {
+        contextWhileRunning = renderContext;
+        basicProgramWhileRunning = basicShader.program;
+        handled.push_back({message, wParam, RenderedFrames(), sourcePassOnly, sourcePassOnly});
+    }
+    const LRESULT result = WndProc(window, message, wParam, lParam);
+    if (queued) {
+        handled[index].sourcePassOnlyAfter = sourcePassOnly;
+    }
+    if (message == WM_CREATE) {
+        HDC deviceContext = GetDC(window);
+        pixelFormatAfterCreate = GetPixelFormat(deviceContext);
+        ReleaseDC(window, deviceContext);
+        for (const Posted& posted : input) {
+            PostMessageA(window, posted.message, posted.wParam, posted.lParam);
+        }
+        if (quitCodeOnCreate != 0) {
+            PostQuitMessage(quitCodeOnCreate);
+        }
+    }
+    return result;
+}
+
+class LoopWin32Test : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        input.clear();
+        quitCodeOnCreate = 0;
+        handled.clear();
+        pixelFormatAfterCreate = 0;
+        contextWhileRunning = nullptr;
+        basicProgramWhileRunning = 0;
+        ASSERT_TRUE(RegisterWindowClass(TestProcedure));
+    }
+
+    int Run(const std::vector<Posted>& posted)
+    {
+        input = posted;
+        return WinMain(GetModuleHandleA(nullptr), nullptr, nullptr, SW_SHOW);
+    }
+
+    // The scene was set up: a context and the basic program while the loop ran.
+    static void ExpectSetUp()
+    {
+        EXPECT_NE(contextWhileRunning, nullptr);
+        EXPECT_NE(basicProgramWhileRunning, 0u);
+    }
+
+    // One message a frame, then the iteration that takes WM_QUIT still draws.
+    static void ExpectOneMoreFrameAfterTheLastMessage()
+    {
+        ASSERT_FALSE(handled.empty());
+        for (size_t i = 0; i < handled.size(); ++i) {
+            EXPECT_EQ(handled[i].framesBefore, handled[0].framesBefore + static_cast<int>(i))
+                << "message " << i << " (" << handled[i].message << ")";
+        }
+        EXPECT_EQ(RenderedFrames(), handled.back().framesBefore + 2);
+    }
+};
+
+TEST(Globals, StartEmpty)
+{
+    const Matrix4f identity(1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1);
+    EXPECT_EQ(mainWindow.GetHandle(), nullptr);
+    EXPECT_EQ(basicShader.program, 0u);
+    EXPECT_EQ(textureShader.program, 0u);
+    EXPECT_TRUE(viewStack.empty());
+    EXPECT_TRUE(screenProjection == identity);
+    EXPECT_TRUE(textureProjection == identity);
+    EXPECT_EQ(renderContext, nullptr);
+    EXPECT_FALSE(sourcePassOnly);
+    EXPECT_EQ(rotationAngle, 0.0f);
+}
+
+TEST_F(LoopWin32Test, TheWindowHasADoubleBufferedPixelFormatFromItsCreation)
+{
+    EXPECT_EQ(Run({escape}), 1);
+
+    ASSERT_NE(pixelFormatAfterCreate, 0);
+    HDC deviceContext = GetDC(mainWindow.GetHandle());
+    PIXELFORMATDESCRIPTOR format = {};
+    DescribePixelFormat(deviceContext, pixelFormatAfterCreate, sizeof format, &format);
+    EXPECT_EQ(GetPixelFormat(deviceContext), pixelFormatAfterCreate);
+    ReleaseDC(mainWindow.GetHandle(), deviceContext);
+    EXPECT_EQ(format.dwFlags & pixelFormatDescriptor.dwFlags, pixelFormatDescriptor.dwFlags);
+    EXPECT_GE(format.cColorBits, 24);
+    EXPECT_GE(format.cDepthBits, 16);
+    EXPECT_EQ(format.cStencilBits, 8);
+}
+
+TEST_F(LoopWin32Test, TheWindowIsTheFramedDemoWindow)
+{
+    EXPECT_EQ(Run({escape}), 1);
+
+    // Escape leaves the window as it was shown.
+    const HWND window = mainWindow.GetHandle();
+    char text[128] = {};
+    GetWindowTextA(window, text, sizeof text);
+    EXPECT_EQ(std::string(text), "Orvane Demo!");
+    RECT rect = {};
+    GetWindowRect(window, &rect);
+    EXPECT_EQ(rect.right - rect.left, 1024);
+    EXPECT_EQ(rect.bottom - rect.top, 768);
+    // Win32 adds style bits of its own (WS_CLIPSIBLINGS); the frame is the program's.
+    EXPECT_EQ(static_cast<DWORD>(GetWindowLongA(window, GWL_STYLE)) & (WS_OVERLAPPEDWINDOW | WS_POPUP),
+              static_cast<DWORD>(WS_OVERLAPPEDWINDOW));
+    EXPECT_TRUE(IsWindowVisible(window));
+    ExpectSetUp();
+}
+
+TEST_F(LoopWin32Test, EscapeEndsTheLoopAfterOneMoreFrameAndShutsDown)
+{
+    EXPECT_EQ(Run({KeyDown(VK_RETURN, 0x1C), KeyUp(VK_RETURN, 0x1C), escape, KeyUp(VK_ESCAPE, escapeScanCode)}),
+              1);
+
+    ExpectSetUp();
+    ExpectOneMoreFrameAfterTheLastMessage();
+    EXPECT_EQ(wglGetCurrentContext(), nullptr);
+    EXPECT_EQ(basicShader.program, 0u);
+    // Escape does not destroy the window, so the class cannot be unregistered.
+    EXPECT_TRUE(IsWindow(mainWindow.GetHandle()));
+    EXPECT_TRUE(WindowClassIsRegistered());
+}
+
+TEST_F(LoopWin32Test, ClosingTheWindowEndsTheLoopAndTheClassIsUnregistered)
+{
+    EXPECT_EQ(Run({{WM_CLOSE, 0, 0}}), 1);
+
+    ExpectSetUp();
+    ExpectOneMoreFrameAfterTheLastMessage();
+    EXPECT_FALSE(IsWindow(mainWindow.GetHandle()));
+    EXPECT_EQ(wglGetCurrentContext(), nullptr);
+    EXPECT_FALSE(WindowClassIsRegistered());
+}
+
+TEST_F(LoopWin32Test, AQuitCodeOtherThanZeroStillReturnsOne)
+{
+    quitCodeOnCreate = 7;
+
+    EXPECT_EQ(Run({}), 1);
+
+    // The first iteration takes the quit message and still draws.
+    EXPECT_EQ(RenderedFrames(), 1);
+    EXPECT_TRUE(handled.empty());
+}
+
+struct SpaceCase {
+    const char* name;
+    std::vector<Posted> keys;
+    bool sourcePassOnly;
+};
+
+void PrintTo(const SpaceCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class SpaceBarTest : public LoopWin32Test, public ::testing::WithParamInterface<SpaceCase> {};
+
+TEST_P(SpaceBarTest, EveryKeyDownFlipsTheSourcePassBetweenFrames)
+{
+    std::vector<Posted> keys = GetParam().keys;
+    keys.push_back(escape);
+
+    EXPECT_EQ(Run(keys), 1);
+
+    EXPECT_EQ(sourcePassOnly, GetParam().sourcePassOnly);
+    ExpectOneMoreFrameAfterTheLastMessage();
+    ASSERT_FALSE(handled.empty());
+    EXPECT_FALSE(handled.front().sourcePassOnlyBefore);
+    for (const Handled& message : handled) {
+        const bool spaceDown = message.message == WM_KEYDOWN && message.wParam == VK_SPACE;
+        EXPECT_EQ(message.sourcePassOnlyAfter != message.sourcePassOnlyBefore, spaceDown)
+            << "message " << message.message << " key " << message.wParam;
+    }
+}
+
+const Posted spaceDown = KeyDown(VK_SPACE, spaceScanCode);
+const Posted spaceRepeat = KeyRepeat(VK_SPACE, spaceScanCode);
+const Posted spaceUp = KeyUp(VK_SPACE, spaceScanCode);
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, SpaceBarTest,
+    ::testing::Values(SpaceCase{"OnePress", {spaceDown, spaceUp}, true},
+                      SpaceCase{"TwoPresses", {spaceDown, spaceUp, spaceDown, spaceUp}, false},
+                      SpaceCase{"HeldWithTwoRepeats", {spaceDown, spaceRepeat, spaceRepeat, spaceUp}, true},
+                      SpaceCase{"HeldWithThreeRepeats", {spaceDown, spaceRepeat, spaceRepeat, spaceRepeat, spaceUp},
+                                false},
+                      SpaceCase{"KeyUpsOnly", {spaceUp, spaceUp, spaceUp}, false},
+                      SpaceCase{"OtherKeys",
+                                {KeyDown(VK_RETURN, 0x1C), KeyUp(VK_RETURN, 0x1C), KeyDown(VK_F1, 0x3B)}, false}),
+    [](const ::testing::TestParamInfo<SpaceCase>& info) { return info.param.name; });
+
+}  // namespace

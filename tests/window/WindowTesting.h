@@ -1,0 +1,44 @@
+// Shared by the tests of Window: its creation with the test's defaults, and
+// a window's outer rectangle as corner and size, as GetWindowRect reports it.
+#ifndef ORVANE_TESTS_WINDOW_WINDOW_TESTING_H
+#define ORVANE_TESTS_WINDOW_WINDOW_TESTING_H
+
+#include "window/Window.h"
+
+#include <windows.h>
+
+#include <ostream>
+
+struct Placement {
+    LONG x;
+    LONG y;
+    LONG width;
+    LONG height;
+};
+
+inline bool operator==(const Placement& a, const Placement& b)
+{
+    return a.x == b.x && a.y == b.y && a.width == b.width && a.height == b.height;
+}
+
+inline void PrintTo(const Placement& p, std::ostream* out)
+{
+    *out << p.width << "x" << p.height << " at (" << p.x << ", " << p.y << ")";
+}
+
+inline Placement PlacementOf(HWND window)
+{
+    RECT rect = {};
+    GetWindowRect(window, &rect);
+    return {rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top};
+}
+
+// Create in this module with the arrow cursor and the default icon.
+inline bool CreateTestWindow(Window& window, WNDPROC procedure, const char* title, bool windowed, int x = 40,
+                             int y = 30, int width = 640, int height = 480)
+{
+    return window.Create(GetModuleHandleA(nullptr), procedure, width, height, title, windowed, x, y, IDC_ARROW,
+                         MAKEINTRESOURCEA(32641));
+}
+
+#endif
