@@ -2,8 +2,9 @@
 # Builds the Windows program with mingw-w64 and runs its scenarios under Wine
 # (tests/wine), each on a private Xvfb server, comparing its pictures with
 # the Linux build's (the release preset's, or ORVANE_LINUX_BUILD's, whose
-# orvane-demo is built here if it is not up to date). The math tests are
-# built for Windows too and run in the same Wine prefix.
+# orvane-demo is built here if it is not up to date). The math tests and the
+# window and loop tests that use only Win32 are built for Windows too and run
+# in the same Wine prefix.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 cd "$root"
