@@ -139,13 +139,14 @@ void Perspective(Matrix4f& m, float angle, float aspect, float near, float far);
 inline Matrix4f Matrix4f::operator*(const Matrix4f& b) const
 {
     // Each element starts at 0 and is rounded after every addition. The
-    // first step is 0 plus the float product: a product of two floats is
-    // exact in double, so rounding it to float gives the float product.
+    // first addition is made in double too: a negative product too small
+    // for a float must round to -0, which 0.0f + (float product) would
+    // turn into +0.
     Matrix4f r;
     for (int i = 0; i < 4; ++i) {
         const float* a = elements + 4 * i;
         for (int j = 0; j < 4; ++j) {
-            float e = 0.0f + a[0] * b.elements[j];
+            float e = static_cast<float>(0.0 + static_cast<double>(a[0]) * b.elements[j]);
             e = static_cast<float>(e + static_cast<double>(a[1]) * b.elements[4 + j]);
             e = static_cast<float>(e + static_cast<double>(a[2]) * b.elements[8 + j]);
             r.elements[4 * i + j] = static_cast<float>(e + static_cast<double>(a[3]) * b.elements[12 + j]);

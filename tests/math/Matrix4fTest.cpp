@@ -100,6 +100,22 @@ TEST(Matrix4fProduct, OperatorStarStartsFromPositiveZero)
     }
 }
 
+TEST(Matrix4fProduct, ATinyNegativeFirstProductRoundsToNegativeZero)
+{
+    // The first product is a nonzero negative double below the float range:
+    // added to 0 in double it stays negative and rounds to -0; the other
+    // three products are -0 and keep it so.
+    Matrix4f a = identity * 0.0f;
+    Matrix4f b = identity * 0.0f;
+    a[0] = -std::ldexp(1.1927f, -78);
+    b[0] = std::ldexp(1.98f, -136);
+    b[4] = -0.0f;
+    b[8] = -0.0f;
+    b[12] = -0.0f;
+    const Matrix4f product = a * b;
+    EXPECT_EQ(Bits(product[0]), Bits(-0.0f));
+}
+
 TEST(Matrix4fProduct, BitExactOnRandomInputs)
 {
     RandomMatrices random(12);
