@@ -59,7 +59,7 @@ run_inside_xvfb() {
   done
   ./startup_bench "$startup_rounds" ./startup_ours ./startup_bare \
     "./frame_bench --mode floor --frames 1 --warm-up 1 --stamp-first-swap 1" | tee "$results/startup.txt"
-  ./frame_bench --mode ours --frames "$long" --warm-up 1 --memory-at "1000,$long" | tee "$results/memory.txt"
+  ./frame_bench --mode ours --frames "$long" --warm-up 1 --memory-at "1000,2000,5000,10000,20000,50000,$long" | tee "$results/memory.txt"
 }
 export -f run_inside_xvfb median field
 export build results rounds frames long startup_rounds

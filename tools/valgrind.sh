@@ -4,9 +4,9 @@
 # (definite, indirect or possible) or invalid access that is not
 # suppressed. Needs a DISPLAY: run it inside tools/with-xvfb.sh.
 #
-#   tools/with-xvfb.sh tools/valgrind.sh build/release/bin/memcheck_run 1000
+#   cd build/release/bin && ../../../tools/with-xvfb.sh ../../../tools/valgrind.sh ./memcheck_run 1000
 #
-# Run from the folder that holds the shader files (the build's bin folder).
+# The program opens its shader files from the working directory.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 if [ $# -lt 1 ]; then

@@ -60,9 +60,11 @@ Memory ReadMemory()
     return memory;
 }
 
-FrameRecorder::FrameRecorder(int warmUp, int measured) : warmUp(warmUp), measured(measured)
+// The samples are written into storage filled in advance, so that its pages
+// are resident from the start and recording adds nothing to the RSS.
+FrameRecorder::FrameRecorder(int warmUp, int measured)
+    : warmUp(warmUp), measured(measured), frameMicroseconds(static_cast<std::size_t>(measured), 0.0)
 {
-    frameMicroseconds.reserve(static_cast<std::size_t>(measured));
 }
 
 void FrameRecorder::Mark(int frame)
@@ -75,7 +77,7 @@ void FrameRecorder::Mark(int frame)
         startProcessCpu = ProcessCpuNanoseconds();
         startThreadCpu = ThreadCpuNanoseconds();
     } else if (frame > warmUp && frame <= warmUp + measured) {
-        frameMicroseconds.push_back(static_cast<double>(now - previousWall) / 1000.0);
+        frameMicroseconds[static_cast<std::size_t>(frame - warmUp - 1)] = static_cast<double>(now - previousWall) / 1000.0;
         if (frame == warmUp + measured) {
             CALLGRIND_TOGGLE_COLLECT;
             endWall = now;
