@@ -4,8 +4,9 @@
 # shows through screenshots, driving it with xdotool.
 #   blackbox.sh final-picture        DEMO SHADERS OUT
 #   blackbox.sh missing-basic-shader DEMO SHADERS OUT
-# final-picture: grey corners and a textured cube; space shows the source
-# pass alone; Escape ends the program with exit code 1.
+# final-picture: run from the demo's own folder, where the build puts the
+# shader files; a 1024x768 window with grey corners and a textured cube;
+# space shows the source pass alone; Escape ends the program with exit code 1.
 # missing-basic-shader: "basic.vp" is absent; two boxes captioned with the
 # window's title appear one after the other, Return dismisses each, the
 # program keeps running and Escape ends it with exit code 1.
@@ -23,9 +24,14 @@ fail() {
 }
 
 rm -rf "$out"
-mkdir -p "$out/run" || fail "cannot create $out"
-cp "$shaders"/basic.vp "$shaders"/basic.fp "$shaders"/tex.vp "$shaders"/tex.fp "$out/run/" || fail "no shader files in $shaders"
-[ "$scenario" = missing-basic-shader ] && rm "$out/run/basic.vp"
+mkdir -p "$out" || fail "cannot create $out"
+if [ "$scenario" = missing-basic-shader ]; then
+  run_folder="$out/run"
+  mkdir -p "$run_folder" || fail "cannot create $run_folder"
+  cp "$shaders"/basic.fp "$shaders"/tex.vp "$shaders"/tex.fp "$run_folder/" || fail "no shader files in $shaders"
+else
+  run_folder="$(dirname "$demo")"
+fi
 
 # Windows titled like the demo's, "id WIDTHxHEIGHT" a line. (xdotool's
 # search does not see the message boxes' titles; xwininfo does.)
@@ -108,7 +114,7 @@ await_pixel() {
 grey='12[78] 12[78] 12[78]'
 blue='0 0 255'
 
-cd "$out/run" || fail "no run folder"
+cd "$run_folder" || fail "no folder $run_folder"
 timeout 60 "$demo" &
 pid=$!
 
