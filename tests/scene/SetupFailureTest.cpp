@@ -1,5 +1,6 @@
 // A shader program that does not load: its box, then "OPENGL DID NOT INIT",
 // and the program keeps drawing frames until Escape ends it normally.
+#include "ProgramRun.h"
 #include "SceneTesting.h"
 
 #include "platform/testing/platform_testing.h"
@@ -101,15 +102,14 @@ protected:
     }
 
     // Runs WinMain and presses Escape inside frame escapeAt.
-    ProgramRun RunProgram(int escapeAt)
+    ProgramRun RunWithEscapeAt(int escapeAt)
     {
         ProgramRun run;
         OpenWatch watch(folder);
-        platform_testing::AnswerMessageBoxes(true);
-        platform_testing::OnSwapBuffers([&run, escapeAt](HWND window) {
-            ++run.frames;
+        run.exitCode = RunProgram([&run, escapeAt](HWND window, int frame) {
+            run.frames = frame;
             run.window = window;
-            if (run.frames == 1) {
+            if (frame == 1) {
                 run.centre = ReadBackBuffer(expected::windowWidth, expected::windowHeight).At(512, 384);
                 glGetIntegerv(GL_CURRENT_PROGRAM, &run.currentProgram);
                 for (GLuint name = 1; name <= 64; ++name) {
@@ -119,12 +119,10 @@ protected:
                 }
                 run.viewStackSize = viewStack.size();
             }
-            if (run.frames == escapeAt) {
+            if (frame == escapeAt) {
                 platform_testing::PushKey(window, VK_ESCAPE, true, false);
             }
         });
-        run.exitCode = WinMain(GetModuleHandleA(nullptr), nullptr, nullptr, 0);
-        platform_testing::OnSwapBuffers(nullptr);
         run.boxes = platform_testing::RecordedMessageBoxes();
         run.openedFiles = watch.Opened();
         return run;
@@ -137,7 +135,7 @@ protected:
 TEST_P(SetupFailureTest, ShowsTheShaderBoxThenKeepsRunningUntilEscape)
 {
     const FailureCase& c = GetParam();
-    const ProgramRun run = RunProgram(5);
+    const ProgramRun run = RunWithEscapeAt(5);
 
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_GE(run.frames, 5);
