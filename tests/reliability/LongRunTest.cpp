@@ -17,6 +17,21 @@ namespace {
 
 const int frameCount = 100000;
 
+// AddressSanitizer keeps freed blocks resident in its quarantine (up to
+// 256 MiB), so resident memory there measures the quarantine, not the
+// program; that build's leak checker covers it instead.
+#if defined(__SANITIZE_ADDRESS__)
+const bool addressSanitizerHoldsFreedMemory = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+const bool addressSanitizerHoldsFreedMemory = true;
+#else
+const bool addressSanitizerHoldsFreedMemory = false;
+#endif
+#else
+const bool addressSanitizerHoldsFreedMemory = false;
+#endif
+
 std::vector<std::string> debugErrors;
 
 void GLAPIENTRY RecordDebugMessage(GLenum, GLenum type, GLuint, GLenum, GLsizei, const GLchar* message, const void*)
@@ -106,5 +121,7 @@ TEST(LongRun, HundredThousandFramesWithoutAGlErrorAndWithTheAngleNeverWrapped)
 
     RecordProperty("rss_kib_at_frame_1000", std::to_string(residentAtFrame1000));
     RecordProperty("rss_kib_at_frame_100000", std::to_string(residentAtEnd));
-    EXPECT_LT(residentAtEnd - residentAtFrame1000, 16 * 1024) << "resident memory grew over the run";
+    if (!addressSanitizerHoldsFreedMemory) {
+        EXPECT_LT(residentAtEnd - residentAtFrame1000, 16 * 1024) << "resident memory grew over the run";
+    }
 }
