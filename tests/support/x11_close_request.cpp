@@ -8,6 +8,12 @@
 namespace test_support {
 namespace {
 
+// Other clients of the same server may destroy their windows while the
+// tree is walked; a vanished window is skipped instead of ending the process.
+int IgnoreVanishedWindow(Display*, XErrorEvent*) {
+    return 0;
+}
+
 bool Named(Display* display, Window window, const char* name) {
     char* windowName = nullptr;
     if (XFetchName(display, window, &windowName) == 0 || windowName == nullptr) {
@@ -41,6 +47,7 @@ int RequestCloseOfWindowsNamed(const char* name) {
     Window* children = nullptr;
     unsigned int count = 0;
     int sent = 0;
+    const XErrorHandler previousHandler = XSetErrorHandler(IgnoreVanishedWindow);
     if (XQueryTree(display, DefaultRootWindow(display), &root, &parent, &children, &count) != 0) {
         for (unsigned int index = 0; index < count; ++index) {
             if (Named(display, children[index], name)) {
@@ -50,6 +57,8 @@ int RequestCloseOfWindowsNamed(const char* name) {
         }
         XFree(children);
     }
+    XSync(display, False);
+    XSetErrorHandler(previousHandler);
     XCloseDisplay(display);
     return sent;
 }
