@@ -56,7 +56,11 @@ wait_for_window() {
     kill -0 "$demo_pid" 2>/dev/null || fail "the demo ended before a window named \"$1\" appeared"
     sleep 0.1
   done
-  [ -n "$window" ] || fail "no window named \"$1\" appeared"
+  if [ -z "$window" ]; then
+    echo "windows shown:" >&2
+    xdotool search --onlyvisible --name '.' getwindowname %@ >&2 2>/dev/null
+    fail "no window named \"$1\" appeared"
+  fi
   echo "$window"
 }
 
@@ -91,20 +95,11 @@ wait_for_message_box() {
   fail "expected the one box \"$1: $2\", shown: ${shown:-none}"
 }
 
-# linux_reference FILE [KEY]: the Linux demo's window one second after it
-# appeared, after pressing KEY if given; then Escape, expecting exit code 1.
+# linux_reference FILE [KEY]: linux_reference.sh on an X server of its own,
+# so that the Windows demo meets a display no other program has used; where
+# the Linux window was, the keyboard focus would be gone with it.
 linux_reference() {
-  local window
-  start_demo "$(dirname "$ORVANE_LINUX_DEMO")" "$ORVANE_LINUX_DEMO"
-  window="$(wait_for_window 'Orvane Demo!')"
-  sleep 1
-  if [ -n "${2:-}" ]; then
-    xdotool key --window "$window" "$2"
-    sleep 0.5
-  fi
-  screenshot "$window" "$1"
-  xdotool key --window "$window" Escape
-  wait_for_exit 1
+  "$here/../../tools/with-xvfb.sh" bash "$here/linux_reference.sh" "$@" || exit 1
 }
 
 compare_pictures() {
