@@ -23,12 +23,25 @@ const PIXELFORMATDESCRIPTOR pixelFormatDescriptor = {
     PFD_DRAW_TO_WINDOW | PFD_SUPPORT_OPENGL | PFD_DOUBLEBUFFER,
     PFD_TYPE_RGBA,
     32,
-    0, 0, 0, 0, 0, 0, 0, 0,  // colour bits and shifts per channel: any
-    0, 0, 0, 0, 0,           // no accumulation buffer
-    16,                      // depth bits
-    8,                       // stencil bits
+    0,
+    0,
+    0,
+    0,
+    0,
+    0,
+    0,
+    0,  // colour bits and shifts per channel: any
+    0,
+    0,
+    0,
+    0,
+    0,   // no accumulation buffer
+    16,  // depth bits
+    8,   // stencil bits
     0,
     PFD_MAIN_PLANE,
     0,
-    0, 0, 0,
+    0,
+    0,
+    0,
 };

@@ -3,8 +3,8 @@
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int)
 {
-    if (!mainWindow.Create(instance, WndProc, 1024, 768, "Orvane Demo!", true, CW_USEDEFAULT, CW_USEDEFAULT,
-                           IDC_ARROW, MAKEINTRESOURCEA(32641))) {
+    if (!mainWindow.Create(instance, WndProc, 1024, 768, "Orvane Demo!", true, CW_USEDEFAULT, CW_USEDEFAULT, IDC_ARROW,
+                           MAKEINTRESOURCEA(32641))) {
         MessageBoxA(nullptr, "WINDOW DID NOT INIT", nullptr, MB_OK);
         return -1;
     }

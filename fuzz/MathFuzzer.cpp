@@ -293,8 +293,8 @@ void CheckMatrix3f(FloatSource& input)
     const Vector3f product = ma * vector;
     const Vector3f transposedProduct = vector * ma;
     for (int j = 0; j < 3; ++j) {
-        const double column = static_cast<double>(Entry3(a, 0, j)) * v[0] + static_cast<double>(Entry3(a, 1, j)) * v[1] +
-                              static_cast<double>(Entry3(a, 2, j)) * v[2];
+        const double column = static_cast<double>(Entry3(a, 0, j)) * v[0] +
+                              static_cast<double>(Entry3(a, 1, j)) * v[1] + static_cast<double>(Entry3(a, 2, j)) * v[2];
         Check("Matrix3f A * v", j, product[j], static_cast<float>(column));
         const double row = static_cast<double>(Entry3(a, j, 0)) * v[0] + static_cast<double>(Entry3(a, j, 1)) * v[1] +
                            static_cast<double>(Entry3(a, j, 2)) * v[2];
@@ -330,8 +330,8 @@ void CheckRotation3f(float degrees, float x, float y, float z)
     const float radians = Radians(degrees);
     const float s = static_cast<float>(std::sin(static_cast<double>(radians)));
     const float c = static_cast<float>(std::cos(static_cast<double>(radians)));
-    const float q = static_cast<float>(static_cast<double>(x) * x + static_cast<double>(y) * y +
-                                       static_cast<double>(z) * z);
+    const float q =
+        static_cast<float>(static_cast<double>(x) * x + static_cast<double>(y) * y + static_cast<double>(z) * z);
     const float length = static_cast<float>(std::sqrt(static_cast<double>(q)));
     const Matrix3f actual = Matrix3f::Rotation(degrees, x, y, z);
     if (length == 0) {
@@ -348,9 +348,15 @@ void CheckRotation3f(float degrees, float x, float y, float z)
         return static_cast<float>(static_cast<double>(factor) * term + plus);
     };
     const float expected[9] = {
-        entry(t, xx, c),  entry(t, xy, -static_cast<double>(zs)), entry(t, zx, ys),
-        entry(t, xy, zs), entry(t, yy, c),                        entry(t, yz, -static_cast<double>(xs)),
-        entry(t, zx, -static_cast<double>(ys)), entry(t, yz, xs), entry(t, zz, c),
+        entry(t, xx, c),
+        entry(t, xy, -static_cast<double>(zs)),
+        entry(t, zx, ys),
+        entry(t, xy, zs),
+        entry(t, yy, c),
+        entry(t, yz, -static_cast<double>(xs)),
+        entry(t, zx, -static_cast<double>(ys)),
+        entry(t, yz, xs),
+        entry(t, zz, c),
     };
     CheckMatrix("Matrix3f Rotation", actual, expected);
 }

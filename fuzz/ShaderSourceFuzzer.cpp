@@ -48,7 +48,8 @@ void WriteFile(const std::string& path, const std::uint8_t* data, std::size_t si
 std::string TextUpToZero(const std::uint8_t* data, std::size_t size)
 {
     const void* zero = std::memchr(data, 0, size);
-    const std::size_t length = zero != nullptr ? static_cast<std::size_t>(static_cast<const std::uint8_t*>(zero) - data) : size;
+    const std::size_t length =
+        zero != nullptr ? static_cast<std::size_t>(static_cast<const std::uint8_t*>(zero) - data) : size;
     return std::string(reinterpret_cast<const char*>(data), length);
 }
 
@@ -107,14 +108,14 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
         std::fprintf(stderr, "SDL_Init: %s (run under tools/with-xvfb.sh)\n", SDL_GetError());
         std::exit(1);
     }
-    SDL_Window* window =
-        SDL_CreateWindow("shader fuzzer", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, 64, 64,
-                         SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
+    SDL_Window* window = SDL_CreateWindow("shader fuzzer", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, 64, 64,
+                                          SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
     if (window == nullptr || SDL_GL_CreateContext(window) == nullptr) {
         std::fprintf(stderr, "no GL context: %s\n", SDL_GetError());
         std::exit(1);
     }
-    const char* base = access("/dev/shm", W_OK) == 0 ? "/dev/shm" : (std::getenv("TMPDIR") ? std::getenv("TMPDIR") : "/tmp");
+    const char* base =
+        access("/dev/shm", W_OK) == 0 ? "/dev/shm" : (std::getenv("TMPDIR") ? std::getenv("TMPDIR") : "/tmp");
     std::string directory = std::string(base) + "/shader-fuzz-XXXXXX";
     if (mkdtemp(directory.data()) == nullptr) {
         Fail("cannot make the scratch folder");
@@ -130,7 +131,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return -1;
     }
     const std::size_t rest = size - 2;
-    const std::size_t vertexSize = (static_cast<std::size_t>(data[0]) | static_cast<std::size_t>(data[1]) << 8) % (rest + 1);
+    const std::size_t vertexSize =
+        (static_cast<std::size_t>(data[0]) | static_cast<std::size_t>(data[1]) << 8) % (rest + 1);
     const std::uint8_t* vertex = data + 2;
     const std::uint8_t* fragment = vertex + vertexSize;
     const std::size_t fragmentSize = rest - vertexSize;

@@ -13,9 +13,8 @@ SineCosine SineCosineOfDegrees(float degrees)
 bool AxisRotationTermsOf(float degrees, float x, float y, float z, AxisRotationTerms& terms)
 {
     const SineCosine a = SineCosineOfDegrees(degrees);
-    const float squaredLength = static_cast<float>(static_cast<double>(x) * x
-                                                   + static_cast<double>(y) * y
-                                                   + static_cast<double>(z) * z);
+    const float squaredLength =
+        static_cast<float>(static_cast<double>(x) * x + static_cast<double>(y) * y + static_cast<double>(z) * z);
     const float length = static_cast<float>(std::sqrt(static_cast<double>(squaredLength)));
     if (length == 0.0f) {
         return false;

@@ -22,7 +22,7 @@ Matrix3f Combined(const Matrix3f& receiver, const Matrix3f& transform, int order
     return order == 1 ? receiver * transform : transform * receiver;
 }
 
-} // namespace
+}  // namespace
 
 Matrix3f Matrix3f::operator+(const Matrix3f& b) const
 {

@@ -20,9 +20,7 @@ public:
     // The identity.
     constexpr Matrix3f() : entries{1, 0, 0, 0, 1, 0, 0, 0, 1} {}
     // The entries in linear order: column 0 top to bottom, then 1, then 2.
-    constexpr Matrix3f(float m0, float m1, float m2,
-                       float m3, float m4, float m5,
-                       float m6, float m7, float m8)
+    constexpr Matrix3f(float m0, float m1, float m2, float m3, float m4, float m5, float m6, float m7, float m8)
         : entries{m0, m1, m2, m3, m4, m5, m6, m7, m8}
     {
     }
@@ -102,9 +100,9 @@ inline Matrix3f Matrix3f::operator*(const Matrix3f& b) const
     for (int c = 0; c < 3; ++c) {
         const double b0 = b.entries[3 * c], b1 = b.entries[3 * c + 1], b2 = b.entries[3 * c + 2];
         for (int row = 0; row < 3; ++row) {
-            r.entries[row + 3 * c] = static_cast<float>(static_cast<double>(a0[row]) * b0
-                                                        + static_cast<double>(a1[row]) * b1
-                                                        + static_cast<double>(a2[row]) * b2);
+            r.entries[row + 3 * c] =
+                static_cast<float>(static_cast<double>(a0[row]) * b0 + static_cast<double>(a1[row]) * b1 +
+                                   static_cast<double>(a2[row]) * b2);
         }
     }
     return r;
@@ -120,23 +118,23 @@ inline Vector3f Matrix3f::operator*(const Vector3f& v) const
 {
     const double x = v.x, y = v.y, z = v.z;
     const float* a = entries;
-    return Vector3f(static_cast<float>(static_cast<double>(a[0]) * x + static_cast<double>(a[1]) * y
-                                       + static_cast<double>(a[2]) * z),
-                    static_cast<float>(static_cast<double>(a[3]) * x + static_cast<double>(a[4]) * y
-                                       + static_cast<double>(a[5]) * z),
-                    static_cast<float>(static_cast<double>(a[6]) * x + static_cast<double>(a[7]) * y
-                                       + static_cast<double>(a[8]) * z));
+    return Vector3f(static_cast<float>(static_cast<double>(a[0]) * x + static_cast<double>(a[1]) * y +
+                                       static_cast<double>(a[2]) * z),
+                    static_cast<float>(static_cast<double>(a[3]) * x + static_cast<double>(a[4]) * y +
+                                       static_cast<double>(a[5]) * z),
+                    static_cast<float>(static_cast<double>(a[6]) * x + static_cast<double>(a[7]) * y +
+                                       static_cast<double>(a[8]) * z));
 }
 
 inline Vector3f Vector3f::operator*(const Matrix3f& a) const
 {
     const double vx = x, vy = y, vz = z;
-    return Vector3f(static_cast<float>(static_cast<double>(a[0]) * vx + static_cast<double>(a[3]) * vy
-                                       + static_cast<double>(a[6]) * vz),
-                    static_cast<float>(static_cast<double>(a[1]) * vx + static_cast<double>(a[4]) * vy
-                                       + static_cast<double>(a[7]) * vz),
-                    static_cast<float>(static_cast<double>(a[2]) * vx + static_cast<double>(a[5]) * vy
-                                       + static_cast<double>(a[8]) * vz));
+    return Vector3f(static_cast<float>(static_cast<double>(a[0]) * vx + static_cast<double>(a[3]) * vy +
+                                       static_cast<double>(a[6]) * vz),
+                    static_cast<float>(static_cast<double>(a[1]) * vx + static_cast<double>(a[4]) * vy +
+                                       static_cast<double>(a[7]) * vz),
+                    static_cast<float>(static_cast<double>(a[2]) * vx + static_cast<double>(a[5]) * vy +
+                                       static_cast<double>(a[8]) * vz));
 }
 
 inline Vector3f Vector3f::operator*=(const Matrix3f& a)

@@ -17,17 +17,11 @@
 class Matrix4f {
 public:
     // The identity.
-    constexpr Matrix4f()
-        : elements{1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1}
-    {
-    }
+    constexpr Matrix4f() : elements{1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1} {}
     // Argument k is linear element k: column by column, each as x, y, z, w.
-    constexpr Matrix4f(float m0, float m1, float m2, float m3,
-                       float m4, float m5, float m6, float m7,
-                       float m8, float m9, float m10, float m11,
-                       float m12, float m13, float m14, float m15)
-        : elements{m0, m1, m2, m3, m4, m5, m6, m7,
-                   m8, m9, m10, m11, m12, m13, m14, m15}
+    constexpr Matrix4f(float m0, float m1, float m2, float m3, float m4, float m5, float m6, float m7, float m8,
+                       float m9, float m10, float m11, float m12, float m13, float m14, float m15)
+        : elements{m0, m1, m2, m3, m4, m5, m6, m7, m8, m9, m10, m11, m12, m13, m14, m15}
     {
     }
 
@@ -97,10 +91,20 @@ private:
     // only read until every element has been computed, so a receiver may also
     // be the other operand (a *= a squares a).
     enum class Operation {
-        Sum, SumAssign, Difference, DifferenceAssign,
-        ScalarProduct, ScalarFirstProduct, ScalarProductAssign,
-        Quotient, ScalarFirstQuotient, QuotientAssign,
-        Product, ProductAssign, Transpose, Rotation
+        Sum,
+        SumAssign,
+        Difference,
+        DifferenceAssign,
+        ScalarProduct,
+        ScalarFirstProduct,
+        ScalarProductAssign,
+        Quotient,
+        ScalarFirstQuotient,
+        QuotientAssign,
+        Product,
+        ProductAssign,
+        Transpose,
+        Rotation
     };
     template <Operation operation>
     static Matrix4f& StoreOf()
@@ -190,8 +194,8 @@ inline Vector4f Matrix4f::operator*(const Vector4f& v) const
     const float* a = elements;
     double e[4];
     for (int i = 0; i < 4; ++i) {
-        e[i] = x * static_cast<double>(a[i]) + y * static_cast<double>(a[4 + i])
-               + z * static_cast<double>(a[8 + i]) + w * static_cast<double>(a[12 + i]);
+        e[i] = x * static_cast<double>(a[i]) + y * static_cast<double>(a[4 + i]) + z * static_cast<double>(a[8 + i]) +
+               w * static_cast<double>(a[12 + i]);
     }
     const Vector4f r(static_cast<float>(e[0]), static_cast<float>(e[1]), static_cast<float>(e[2]),
                      static_cast<float>(e[3]));

@@ -11,7 +11,7 @@ Matrix4f Combined(const Matrix4f& receiver, const Matrix4f& transform, int order
     return order == 1 ? receiver * transform : transform * receiver;
 }
 
-} // namespace
+}  // namespace
 
 Matrix4f Matrix4f::Translation(float x, float y, float z)
 {
@@ -50,8 +50,7 @@ Matrix4f Matrix4f::Rotation(float degrees, float x, float y, float z)
     Matrix4f& store = StoreOf<Operation::Rotation>();
     store = Matrix4f(ScaledSum(r.t, r.xx, r.c), ScaledSum(r.t, r.xy, -r.zs), ScaledSum(r.t, r.zx, r.ys), 0,
                      ScaledSum(r.t, r.xy, r.zs), ScaledSum(r.t, r.yy, r.c), ScaledSum(r.t, r.yz, -r.xs), 0,
-                     ScaledSum(r.t, r.zx, -r.ys), ScaledSum(r.t, r.yz, r.xs), ScaledSum(r.t, r.zz, r.c), 0,
-                     0, 0, 0, 1);
+                     ScaledSum(r.t, r.zx, -r.ys), ScaledSum(r.t, r.yz, r.xs), ScaledSum(r.t, r.zz, r.c), 0, 0, 0, 0, 1);
     return store;
 }
 
@@ -101,10 +100,8 @@ void Frustum(Matrix4f& m, float left, float right, float bottom, float top, floa
     const float rl = right - left;
     const float tb = top - bottom;
     const float fn = far - near;
-    m = Matrix4f(twoNear / rl, 0, 0, 0,
-                 0, twoNear / tb, 0, 0,
-                 (right + left) / rl, (top + bottom) / tb, (-far - near) / fn, -1,
-                 0, 0, (-twoNear * far) / fn, 0);
+    m = Matrix4f(twoNear / rl, 0, 0, 0, 0, twoNear / tb, 0, 0, (right + left) / rl, (top + bottom) / tb,
+                 (-far - near) / fn, -1, 0, 0, (-twoNear * far) / fn, 0);
 }
 
 void Perspective(Matrix4f& m, float angle, float aspect, float near, float far)

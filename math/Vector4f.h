@@ -8,14 +8,8 @@ public:
     constexpr Vector4f() : x(0.0f), y(0.0f), z(0.0f), w(0.0f) {}
     constexpr Vector4f(float x, float y, float z, float w) : x(x), y(y), z(z), w(w) {}
 
-    float operator[](int index) const
-    {
-        return index == 0 ? x : index == 1 ? y : index == 2 ? z : w;
-    }
-    float& operator[](int index)
-    {
-        return index == 0 ? x : index == 1 ? y : index == 2 ? z : w;
-    }
+    float operator[](int index) const { return index == 0 ? x : index == 1 ? y : index == 2 ? z : w; }
+    float& operator[](int index) { return index == 0 ? x : index == 1 ? y : index == 2 ? z : w; }
 
     // a.Transpose() * *this: component i is this vector dotted with column i
     // of a, so a point does not pick up a's translation this way.

@@ -37,7 +37,7 @@ void DeleteShaders(GLuint vertexShader, GLuint fragmentShader)
     glDeleteShader(fragmentShader);
 }
 
-} // namespace
+}  // namespace
 
 ShaderProgram::ShaderProgram() : program(0) {}
 

@@ -29,8 +29,8 @@ Window::Window()
 {
 }
 
-bool Window::Create(HINSTANCE instance, WNDPROC windowProc, int width, int height, const char* title,
-                    bool windowed, int x, int y, LPCSTR cursorName, LPCSTR iconName)
+bool Window::Create(HINSTANCE instance, WNDPROC windowProc, int width, int height, const char* title, bool windowed,
+                    int x, int y, LPCSTR cursorName, LPCSTR iconName)
 {
     this->instance = instance;
     this->windowed = windowed;
@@ -50,8 +50,8 @@ bool Window::Create(HINSTANCE instance, WNDPROC windowProc, int width, int heigh
     windowClass.lpszClassName = className;
     RegisterClassExA(&windowClass);
 
-    handle = CreateWindowExA(0, className, this->title, windowed ? WS_OVERLAPPEDWINDOW : WS_POPUP, x, y,
-                             width, height, nullptr, nullptr, instance, nullptr);
+    handle = CreateWindowExA(0, className, this->title, windowed ? WS_OVERLAPPEDWINDOW : WS_POPUP, x, y, width, height,
+                             nullptr, nullptr, instance, nullptr);
     if (!handle) {
         return false;
     }
@@ -84,10 +84,8 @@ void Window::SetWindowed(bool windowed)
     } else {
         ChangeResolution(screenWidth, screenHeight);
         SetWindowLongA(handle, GWL_STYLE, static_cast<LONG>(WS_POPUP));
-        SetWindowPos(handle, HWND_TOPMOST, 0, 0, 0, 0,
-                     SWP_SHOWWINDOW | SWP_FRAMECHANGED | SWP_NOMOVE | SWP_NOSIZE);
-        SetWindowPos(handle, nullptr, 0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN),
-                     SWP_NOZORDER);
+        SetWindowPos(handle, HWND_TOPMOST, 0, 0, 0, 0, SWP_SHOWWINDOW | SWP_FRAMECHANGED | SWP_NOMOVE | SWP_NOSIZE);
+        SetWindowPos(handle, nullptr, 0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN), SWP_NOZORDER);
     }
 }
 

@@ -17,8 +17,8 @@ public:
     // popup; the display mode stays. A class already registered under the
     // name is used as it is. Titles longer than 127 characters are cut.
     // Returns false when no window was created.
-    bool Create(HINSTANCE instance, WNDPROC windowProc, int width, int height, const char* title,
-                bool windowed, int x, int y, LPCSTR cursorName, LPCSTR iconName);
+    bool Create(HINSTANCE instance, WNDPROC windowProc, int width, int height, const char* title, bool windowed, int x,
+                int y, LPCSTR cursorName, LPCSTR iconName);
     // Unregisters the class; refused silently while its window exists.
     void Unregister();
     // Keeps the top-left corner; sets the outer size and the windowed size.

@@ -37,9 +37,18 @@ double Median(std::vector<double> values)
 
 }  // namespace
 
-std::int64_t WallNanoseconds() { return Read(CLOCK_MONOTONIC); }
-std::int64_t ProcessCpuNanoseconds() { return Read(CLOCK_PROCESS_CPUTIME_ID); }
-std::int64_t ThreadCpuNanoseconds() { return Read(CLOCK_THREAD_CPUTIME_ID); }
+std::int64_t WallNanoseconds()
+{
+    return Read(CLOCK_MONOTONIC);
+}
+std::int64_t ProcessCpuNanoseconds()
+{
+    return Read(CLOCK_PROCESS_CPUTIME_ID);
+}
+std::int64_t ThreadCpuNanoseconds()
+{
+    return Read(CLOCK_THREAD_CPUTIME_ID);
+}
 
 Memory ReadMemory()
 {
@@ -77,7 +86,8 @@ void FrameRecorder::Mark(int frame)
         startProcessCpu = ProcessCpuNanoseconds();
         startThreadCpu = ThreadCpuNanoseconds();
     } else if (frame > warmUp && frame <= warmUp + measured) {
-        frameMicroseconds[static_cast<std::size_t>(frame - warmUp - 1)] = static_cast<double>(now - previousWall) / 1000.0;
+        frameMicroseconds[static_cast<std::size_t>(frame - warmUp - 1)] =
+            static_cast<double>(now - previousWall) / 1000.0;
         if (frame == warmUp + measured) {
             CALLGRIND_TOGGLE_COLLECT;
             endWall = now;
@@ -108,11 +118,11 @@ void Report(const std::string& mode, const FrameRecorder& recorder, const std::s
 {
     const double median = Median(recorder.FrameMicroseconds());
     const double mean = recorder.WallMicrosecondsPerFrame();
-    std::printf("mode=%s frames=%zu median_frame_us=%.2f mean_frame_us=%.2f fps=%.1f "
-                "process_cpu_us_per_frame=%.2f main_thread_cpu_us_per_frame=%.2f picture=%08x\n",
-                mode.c_str(), recorder.FrameMicroseconds().size(), median, mean, mean > 0 ? 1e6 / mean : 0.0,
-                recorder.ProcessCpuMicrosecondsPerFrame(), recorder.ThreadCpuMicrosecondsPerFrame(),
-                pictureChecksum);
+    std::printf(
+        "mode=%s frames=%zu median_frame_us=%.2f mean_frame_us=%.2f fps=%.1f "
+        "process_cpu_us_per_frame=%.2f main_thread_cpu_us_per_frame=%.2f picture=%08x\n",
+        mode.c_str(), recorder.FrameMicroseconds().size(), median, mean, mean > 0 ? 1e6 / mean : 0.0,
+        recorder.ProcessCpuMicrosecondsPerFrame(), recorder.ThreadCpuMicrosecondsPerFrame(), pictureChecksum);
     if (!samplesPath.empty()) {
         std::FILE* samples = std::fopen(samplesPath.c_str(), "w");
         if (samples == nullptr) {

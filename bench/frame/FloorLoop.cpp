@@ -19,16 +19,14 @@
 namespace {
 
 const float cubePositions[36 * 3] = {
-    -1, 1,  1,  -1, -1, 1,  1,  -1, 1,  -1, 1,  1,  1,  -1, 1,  1,  1,  1,
-    1,  1,  -1, 1,  -1, -1, -1, -1, -1, 1,  1,  -1, -1, -1, -1, -1, 1,  -1,
-    -1, 1,  -1, -1, -1, -1, -1, -1, 1,  -1, 1,  -1, -1, -1, 1,  -1, 1,  1,
-    1,  1,  1,  1,  -1, 1,  1,  -1, -1, 1,  1,  1,  1,  -1, -1, 1,  1,  -1,
-    -1, 1,  -1, -1, 1,  1,  1,  1,  1,  -1, 1,  -1, 1,  1,  1,  1,  1,  -1,
-    1,  -1, -1, 1,  -1, 1,  -1, -1, 1,  1,  -1, -1, -1, -1, 1,  -1, -1, -1,
+    -1, 1, 1,  -1, -1, 1,  1,  -1, 1,  -1, 1,  1,  1,  -1, 1,  1,  1,  1,  1,  1,  -1, 1,  -1, -1, -1, -1, -1,
+    1,  1, -1, -1, -1, -1, -1, 1,  -1, -1, 1,  -1, -1, -1, -1, -1, -1, 1,  -1, 1,  -1, -1, -1, 1,  -1, 1,  1,
+    1,  1, 1,  1,  -1, 1,  1,  -1, -1, 1,  1,  1,  1,  -1, -1, 1,  1,  -1, -1, 1,  -1, -1, 1,  1,  1,  1,  1,
+    -1, 1, -1, 1,  1,  1,  1,  1,  -1, 1,  -1, -1, 1,  -1, 1,  -1, -1, 1,  1,  -1, -1, -1, -1, 1,  -1, -1, -1,
 };
 const float faceTexCoords[6 * 2] = {0, 1, 0, 0, 1, 0, 0, 1, 1, 0, 1, 1};
 const float o = 1.01f;
-const float outlineCorners[8 * 3] = {-o, o, o, -o, -o, o, o, -o, o, o, o, o,
+const float outlineCorners[8 * 3] = {-o, o, o,  -o, -o, o,  o, -o, o,  o, o, o,
                                      -o, o, -o, -o, -o, -o, o, -o, -o, o, o, -o};
 const GLuint outlineIndices[24] = {0, 1, 3, 2, 0, 3, 1, 2, 4, 5, 7, 6, 4, 7, 5, 6, 0, 4, 3, 7, 1, 5, 2, 6};
 
@@ -105,8 +103,8 @@ FrameUniforms UniformsAt(float angle, const Projections& projections)
     sourceModel = sourceModel.RotateZ(-angle, 0);
     finalModel = finalModel.RotateZ(angle, 0);
     return {(sourceModel * projections.view) * projections.texture,
-            (finalModel * projections.view) * projections.screen,
-            (finalModel * projections.view) * projections.screen, angle * 0.1f};
+            (finalModel * projections.view) * projections.screen, (finalModel * projections.view) * projections.screen,
+            angle * 0.1f};
 }
 
 std::vector<FrameUniforms> PrecomputeFrames(int count, const Projections& projections)
@@ -217,8 +215,7 @@ int RunFloor(const FrameBenchOptions& options)
         glBindBuffer(GL_ARRAY_BUFFER, outlineVertexBuffer);
         glVertexPointer(3, GL_FLOAT, 0, nullptr);
         glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, outlineIndexBuffer);
-        glUniformMatrix4fv(location(basicProgram, basicMatVPOnce, "matVP"), 1, GL_FALSE,
-                           uniforms.outlineMatrix.Data());
+        glUniformMatrix4fv(location(basicProgram, basicMatVPOnce, "matVP"), 1, GL_FALSE, uniforms.outlineMatrix.Data());
         glDrawElements(GL_LINES, 24, GL_UNSIGNED_INT, nullptr);
         glLineWidth(1);
         glDisable(GL_BLEND);

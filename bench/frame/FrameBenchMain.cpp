@@ -26,7 +26,8 @@ namespace {
 int Usage()
 {
     std::fprintf(stderr,
-                 "usage: frame_bench --mode ours|floor|floor+lookups|floor+lookups+matrices [--frames N] [--warm-up N] [--samples FILE] "
+                 "usage: frame_bench --mode ours|floor|floor+lookups|floor+lookups+matrices [--frames N] [--warm-up N] "
+                 "[--samples FILE] "
                  "[--memory-at F1,F2,...] [--stamp-first-swap 1]\n");
     return 2;
 }

@@ -99,8 +99,8 @@ int main(int argc, char** argv)
     const double bare = Median(times[1]);
     for (std::size_t which = 0; which < commands.size(); ++which) {
         const double median = Median(times[which]);
-        std::printf("startup [%zu] %s: median %.2f ms over %d rounds, %.3f x bare\n", which,
-                    commands[which].c_str(), median, rounds, median / bare);
+        std::printf("startup [%zu] %s: median %.2f ms over %d rounds, %.3f x bare\n", which, commands[which].c_str(),
+                    median, rounds, median / bare);
     }
     return 0;
 }

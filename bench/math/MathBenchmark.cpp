@@ -61,39 +61,72 @@ struct Pair {
     void (*glm)(benchmark::State&);
 };
 
+// clang-format off: one row per case
 const Pair pairs[] = {
     {"Matrix4f * Matrix4f",
-     [](benchmark::State& s) { Run(s, [](Matrix4f a, Matrix4f b) { return a * b; }, oursA, oursB); },
-     [](benchmark::State& s) { Run(s, [](glm::mat4 a, glm::mat4 b) { return b * a; }, Glm(oursA), Glm(oursB)); }},
-    {"Matrix4f *= Matrix4f",
-     [](benchmark::State& s) { Run(s, [](Matrix4f a, Matrix4f b) { return a *= b; }, oursA, oursB); },
-     [](benchmark::State& s) { Run(s, [](glm::mat4 a, glm::mat4 b) { return b *= a; }, Glm(oursA), Glm(oursB)); }},
-    {"Matrix4f * Vector4f",
-     [](benchmark::State& s) { Run(s, [](Matrix4f a, Vector4f v) { return a * v; }, oursA, oursV); },
      [](benchmark::State& s) {
-         Run(s, [](glm::mat4 a, glm::vec4 v) { return a * v; }, Glm(oursA), glm::vec4(1.5f, -2.5f, 3.5f, 1));
+         Run(
+             s, [](Matrix4f a, Matrix4f b) { return a * b; }, oursA, oursB);
+     },
+     [](benchmark::State& s) {
+         Run(
+             s, [](glm::mat4 a, glm::mat4 b) { return b * a; }, Glm(oursA), Glm(oursB));
+     }},
+    {"Matrix4f *= Matrix4f",
+     [](benchmark::State& s) {
+         Run(
+             s, [](Matrix4f a, Matrix4f b) { return a *= b; }, oursA, oursB);
+     },
+     [](benchmark::State& s) {
+         Run(
+             s, [](glm::mat4 a, glm::mat4 b) { return b *= a; }, Glm(oursA), Glm(oursB));
+     }},
+    {"Matrix4f * Vector4f",
+     [](benchmark::State& s) {
+         Run(
+             s, [](Matrix4f a, Vector4f v) { return a * v; }, oursA, oursV);
+     },
+     [](benchmark::State& s) {
+         Run(
+             s, [](glm::mat4 a, glm::vec4 v) { return a * v; }, Glm(oursA), glm::vec4(1.5f, -2.5f, 3.5f, 1));
      }},
     {"Vector4f * Matrix4f",
-     [](benchmark::State& s) { Run(s, [](Matrix4f a, Vector4f v) { return v * a; }, oursA, oursV); },
      [](benchmark::State& s) {
-         Run(s, [](glm::mat4 a, glm::vec4 v) { return v * a; }, Glm(oursA), glm::vec4(1.5f, -2.5f, 3.5f, 1));
+         Run(
+             s, [](Matrix4f a, Vector4f v) { return v * a; }, oursA, oursV);
+     },
+     [](benchmark::State& s) {
+         Run(
+             s, [](glm::mat4 a, glm::vec4 v) { return v * a; }, Glm(oursA), glm::vec4(1.5f, -2.5f, 3.5f, 1));
      }},
     {"Transpose",
-     [](benchmark::State& s) { Run(s, [](Matrix4f a) { return a.Transpose(); }, oursA); },
-     [](benchmark::State& s) { Run(s, [](glm::mat4 a) { return glm::transpose(a); }, Glm(oursA)); }},
-    {"RotateY applier",
-     [](benchmark::State& s) { Run(s, [](Matrix4f a, float d) { return a.RotateY(d, 0); }, oursA, 0.4f); },
      [](benchmark::State& s) {
-         Run(s, [](glm::mat4 a, float d) { return glm::rotate(a, glm::radians(d), glm::vec3(0, 1, 0)); },
-             Glm(oursA), 0.4f);
+         Run(
+             s, [](Matrix4f a) { return a.Transpose(); }, oursA);
+     },
+     [](benchmark::State& s) {
+         Run(
+             s, [](glm::mat4 a) { return glm::transpose(a); }, Glm(oursA));
+     }},
+    {"RotateY applier",
+     [](benchmark::State& s) {
+         Run(
+             s, [](Matrix4f a, float d) { return a.RotateY(d, 0); }, oursA, 0.4f);
+     },
+     [](benchmark::State& s) {
+         Run(
+             s, [](glm::mat4 a, float d) { return glm::rotate(a, glm::radians(d), glm::vec3(0, 1, 0)); }, Glm(oursA),
+             0.4f);
      }},
     {"Rotation",
      [](benchmark::State& s) {
-         Run(s, [](float d, float x, float y, float z) { return Matrix4f::Rotation(d, x, y, z); }, 33.0f, 1.0f,
-             2.0f, 3.0f);
+         Run(
+             s, [](float d, float x, float y, float z) { return Matrix4f::Rotation(d, x, y, z); }, 33.0f, 1.0f, 2.0f,
+             3.0f);
      },
      [](benchmark::State& s) {
-         Run(s,
+         Run(
+             s,
              [](float d, float x, float y, float z) {
                  return glm::rotate(glm::mat4(1), -glm::radians(d), glm::vec3(x, y, z));
              },
@@ -101,7 +134,8 @@ const Pair pairs[] = {
      }},
     {"Perspective",
      [](benchmark::State& s) {
-         Run(s,
+         Run(
+             s,
              [](float angle, float aspect, float near, float far) {
                  Matrix4f m;
                  Perspective(m, angle, aspect, near, far);
@@ -110,21 +144,33 @@ const Pair pairs[] = {
              35.0f, 1.3333334f, 1.0f, 100.0f);
      },
      [](benchmark::State& s) {
-         Run(s,
+         Run(
+             s,
              [](float angle, float aspect, float near, float far) {
                  return glm::perspective(glm::radians(2 * angle), aspect, near, far);
              },
              35.0f, 1.3333334f, 1.0f, 100.0f);
      }},
     {"Matrix3f * Matrix3f",
-     [](benchmark::State& s) { Run(s, [](Matrix3f a, Matrix3f b) { return a * b; }, ours3A, ours3B); },
-     [](benchmark::State& s) { Run(s, [](glm::mat3 a, glm::mat3 b) { return a * b; }, Glm(ours3A), Glm(ours3B)); }},
-    {"Matrix3f * Vector3f",
-     [](benchmark::State& s) { Run(s, [](Matrix3f a, Vector3f v) { return a * v; }, ours3A, ours3V); },
      [](benchmark::State& s) {
-         Run(s, [](glm::mat3 a, glm::vec3 v) { return v * a; }, Glm(ours3A), glm::vec3(1.5f, -2.5f, 3.5f));
+         Run(
+             s, [](Matrix3f a, Matrix3f b) { return a * b; }, ours3A, ours3B);
+     },
+     [](benchmark::State& s) {
+         Run(
+             s, [](glm::mat3 a, glm::mat3 b) { return a * b; }, Glm(ours3A), Glm(ours3B));
+     }},
+    {"Matrix3f * Vector3f",
+     [](benchmark::State& s) {
+         Run(
+             s, [](Matrix3f a, Vector3f v) { return a * v; }, ours3A, ours3V);
+     },
+     [](benchmark::State& s) {
+         Run(
+             s, [](glm::mat3 a, glm::vec3 v) { return v * a; }, Glm(ours3A), glm::vec3(1.5f, -2.5f, 3.5f));
      }},
 };
+// clang-format on
 
 // Keeps the per-iteration CPU times of every run besides printing them.
 class CollectingReporter : public benchmark::ConsoleReporter {
@@ -158,7 +204,7 @@ private:
     std::map<std::string, double> medians;
 };
 
-} // namespace
+}  // namespace
 
 int main(int argc, char** argv)
 {

@@ -38,7 +38,7 @@ typedef void* LPVOID;
 
 // Handles are opaque pointers, distinct per kind as with Win32's STRICT.
 #define ORVANE_DECLARE_HANDLE(name) \
-    struct name##__;                 \
+    struct name##__;                \
     typedef struct name##__* name
 ORVANE_DECLARE_HANDLE(HWND);
 ORVANE_DECLARE_HANDLE(HINSTANCE);
@@ -260,8 +260,8 @@ typedef struct _devicemodeA {
 // Windows and classes
 ATOM RegisterClassExA(const WNDCLASSEXA* windowClass);
 BOOL UnregisterClassA(LPCSTR className, HINSTANCE instance);
-HWND CreateWindowExA(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD style, int x, int y,
-                     int width, int height, HWND parent, HMENU menu, HINSTANCE instance, LPVOID param);
+HWND CreateWindowExA(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD style, int x, int y, int width,
+                     int height, HWND parent, HMENU menu, HINSTANCE instance, LPVOID param);
 BOOL DestroyWindow(HWND window);
 BOOL IsWindow(HWND window);
 LRESULT DefWindowProcA(HWND window, UINT message, WPARAM wParam, LPARAM lParam);

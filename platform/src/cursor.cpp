@@ -8,7 +8,8 @@ int cursorCounter = 0;
 
 }  // namespace
 
-int CursorCounter() {
+int CursorCounter()
+{
     return cursorCounter;
 }
 
@@ -16,7 +17,8 @@ int CursorCounter() {
 
 using namespace platform_internal;
 
-int ShowCursor(BOOL show) {
+int ShowCursor(BOOL show)
+{
     cursorCounter += show ? 1 : -1;
     if (SDL_WasInit(SDL_INIT_VIDEO) != 0) {
         SDL_ShowCursor(cursorCounter >= 0 ? SDL_ENABLE : SDL_DISABLE);

@@ -14,7 +14,8 @@ std::vector<PIXELFORMATDESCRIPTOR> chosenFormats;
 
 // What the surface has, read from a short-lived context on it: SDL answers
 // these queries from the current context only.
-PIXELFORMATDESCRIPTOR MeasureSurface(SDL_Window* native, const PIXELFORMATDESCRIPTOR& requested) {
+PIXELFORMATDESCRIPTOR MeasureSurface(SDL_Window* native, const PIXELFORMATDESCRIPTOR& requested)
+{
     PIXELFORMATDESCRIPTOR surface = requested;
     SDL_Window* previousWindow = SDL_GL_GetCurrentWindow();
     SDL_GLContext previousContext = SDL_GL_GetCurrentContext();
@@ -40,7 +41,8 @@ PIXELFORMATDESCRIPTOR MeasureSurface(SDL_Window* native, const PIXELFORMATDESCRI
     surface.cAccumAlphaBits = attribute(SDL_GL_ACCUM_ALPHA_SIZE);
     surface.cAccumBits = static_cast<BYTE>(surface.cAccumRedBits + surface.cAccumGreenBits + surface.cAccumBlueBits +
                                            surface.cAccumAlphaBits);
-    surface.dwFlags = PFD_DRAW_TO_WINDOW | PFD_SUPPORT_OPENGL | (attribute(SDL_GL_DOUBLEBUFFER) != 0 ? PFD_DOUBLEBUFFER : 0);
+    surface.dwFlags =
+        PFD_DRAW_TO_WINDOW | PFD_SUPPORT_OPENGL | (attribute(SDL_GL_DOUBLEBUFFER) != 0 ? PFD_DOUBLEBUFFER : 0);
     SDL_GL_DeleteContext(probe);
     if (previousContext != nullptr) {
         SDL_GL_MakeCurrent(previousWindow, previousContext);
@@ -48,16 +50,19 @@ PIXELFORMATDESCRIPTOR MeasureSurface(SDL_Window* native, const PIXELFORMATDESCRI
     return surface;
 }
 
-WindowRecord* RecordOf(HDC deviceContext) {
+WindowRecord* RecordOf(HDC deviceContext)
+{
     return FindWindowRecord(WindowOfDeviceContext(deviceContext));
 }
 
-bool IsScreenDeviceContext(HDC deviceContext) {
+bool IsScreenDeviceContext(HDC deviceContext)
+{
     return deviceContext == screenDeviceContext;
 }
 
 // The descriptors ChoosePixelFormat handed out, by format number.
-const PIXELFORMATDESCRIPTOR* ChosenPixelFormat(int format) {
+const PIXELFORMATDESCRIPTOR* ChosenPixelFormat(int format)
+{
     if (format < 1 || static_cast<size_t>(format) > chosenFormats.size()) {
         return nullptr;
     }
@@ -66,7 +71,8 @@ const PIXELFORMATDESCRIPTOR* ChosenPixelFormat(int format) {
 
 }  // namespace
 
-HWND WindowOfDeviceContext(HDC deviceContext) {
+HWND WindowOfDeviceContext(HDC deviceContext)
+{
     return deviceContext == screenDeviceContext ? nullptr : reinterpret_cast<HWND>(deviceContext);
 }
 
@@ -74,20 +80,23 @@ HWND WindowOfDeviceContext(HDC deviceContext) {
 
 using namespace platform_internal;
 
-HDC GetDC(HWND window) {
+HDC GetDC(HWND window)
+{
     if (window != nullptr && FindWindowRecord(window) == nullptr) {
         return nullptr;
     }
     return window == nullptr ? screenDeviceContext : reinterpret_cast<HDC>(window);
 }
 
-int ReleaseDC(HWND, HDC deviceContext) {
+int ReleaseDC(HWND, HDC deviceContext)
+{
     return IsScreenDeviceContext(deviceContext) || RecordOf(deviceContext) != nullptr ? 1 : 0;
 }
 
 // Each distinct request becomes a format number; the surface made from it
 // may offer more than was asked (DescribePixelFormat tells).
-int ChoosePixelFormat(HDC deviceContext, const PIXELFORMATDESCRIPTOR* descriptor) {
+int ChoosePixelFormat(HDC deviceContext, const PIXELFORMATDESCRIPTOR* descriptor)
+{
     if (descriptor == nullptr || (!IsScreenDeviceContext(deviceContext) && RecordOf(deviceContext) == nullptr)) {
         return 0;
     }
@@ -100,7 +109,8 @@ int ChoosePixelFormat(HDC deviceContext, const PIXELFORMATDESCRIPTOR* descriptor
     return static_cast<int>(chosenFormats.size());
 }
 
-BOOL SetPixelFormat(HDC deviceContext, int format, const PIXELFORMATDESCRIPTOR*) {
+BOOL SetPixelFormat(HDC deviceContext, int format, const PIXELFORMATDESCRIPTOR*)
+{
     WindowRecord* record = RecordOf(deviceContext);
     const PIXELFORMATDESCRIPTOR* chosen = ChosenPixelFormat(format);
     if (record == nullptr || chosen == nullptr) {
@@ -116,12 +126,14 @@ BOOL SetPixelFormat(HDC deviceContext, int format, const PIXELFORMATDESCRIPTOR*)
     return TRUE;
 }
 
-int GetPixelFormat(HDC deviceContext) {
+int GetPixelFormat(HDC deviceContext)
+{
     WindowRecord* record = RecordOf(deviceContext);
     return record != nullptr ? record->pixelFormat : 0;
 }
 
-int DescribePixelFormat(HDC deviceContext, int format, UINT bytes, PIXELFORMATDESCRIPTOR* descriptor) {
+int DescribePixelFormat(HDC deviceContext, int format, UINT bytes, PIXELFORMATDESCRIPTOR* descriptor)
+{
     WindowRecord* record = RecordOf(deviceContext);
     const PIXELFORMATDESCRIPTOR* chosen = ChosenPixelFormat(format);
     if ((record == nullptr && !IsScreenDeviceContext(deviceContext)) || chosen == nullptr) {
@@ -141,7 +153,8 @@ int DescribePixelFormat(HDC deviceContext, int format, UINT bytes, PIXELFORMATDE
     return static_cast<int>(chosenFormats.size());
 }
 
-BOOL SwapBuffers(HDC deviceContext) {
+BOOL SwapBuffers(HDC deviceContext)
+{
     if (deviceContext == nullptr || IsScreenDeviceContext(deviceContext)) {
         return FALSE;
     }
@@ -158,7 +171,8 @@ BOOL SwapBuffers(HDC deviceContext) {
     return TRUE;
 }
 
-int GetDeviceCaps(HDC deviceContext, int index) {
+int GetDeviceCaps(HDC deviceContext, int index)
+{
     DisplayModeInfo mode{};
     if ((!IsScreenDeviceContext(deviceContext) && RecordOf(deviceContext) == nullptr) ||
         !CurrentDisplayModeInfo(mode)) {

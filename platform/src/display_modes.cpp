@@ -25,16 +25,19 @@ struct Modes {
 
 Modes modes;
 
-DisplayModeInfo InfoOf(const SDL_DisplayMode& native) {
+DisplayModeInfo InfoOf(const SDL_DisplayMode& native)
+{
     return DisplayModeInfo{native.w, native.h, static_cast<int>(SDL_BYTESPERPIXEL(native.format)) * 8,
                            native.refresh_rate};
 }
 
-bool SameMode(const SDL_DisplayMode& a, const SDL_DisplayMode& b) {
+bool SameMode(const SDL_DisplayMode& a, const SDL_DisplayMode& b)
+{
     return a.w == b.w && a.h == b.h && a.format == b.format && a.refresh_rate == b.refresh_rate;
 }
 
-void LoadRealModes() {
+void LoadRealModes()
+{
     modes.list.clear();
     SDL_DisplayMode desktop{};
     if (!VideoAvailable() || SDL_GetDesktopDisplayMode(0, &desktop) != 0) {
@@ -59,7 +62,8 @@ void LoadRealModes() {
     modes.current = modes.defaultIndex;
 }
 
-bool Loaded() {
+bool Loaded()
+{
     if (!modes.loaded) {
         LoadRealModes();
         modes.loaded = true;
@@ -69,7 +73,8 @@ bool Loaded() {
 
 // Fields the record leaves out keep the current mode's values; a refresh
 // rate of 0 or 1 means the display's default, so any.
-const Mode* Find(const DEVMODEA& wanted) {
+const Mode* Find(const DEVMODEA& wanted)
+{
     const DisplayModeInfo& current = modes.list[modes.current].entry.info;
     const auto field = [&](DWORD flag, DWORD value, int currentValue) {
         return (wanted.dmFields & flag) != 0 ? static_cast<int>(value) : currentValue;
@@ -88,7 +93,8 @@ const Mode* Find(const DEVMODEA& wanted) {
     return nullptr;
 }
 
-LONG EnterMode(const Mode& mode) {
+LONG EnterMode(const Mode& mode)
+{
     if (!modes.table) {
         for (auto& entry : WindowRecords()) {
             WindowRecord& record = entry.second;
@@ -109,7 +115,8 @@ LONG EnterMode(const Mode& mode) {
     return DISP_CHANGE_SUCCESSFUL;
 }
 
-void RestoreDefaultMode() {
+void RestoreDefaultMode()
+{
     for (auto& entry : WindowRecords()) {
         WindowRecord& record = entry.second;
         if (!record.fullscreen) {
@@ -124,7 +131,8 @@ void RestoreDefaultMode() {
     modes.current = modes.defaultIndex;
 }
 
-void Fill(DEVMODEA& record, const DisplayModeInfo& info) {
+void Fill(DEVMODEA& record, const DisplayModeInfo& info)
+{
     record.dmFields = DM_BITSPERPEL | DM_PELSWIDTH | DM_PELSHEIGHT | DM_DISPLAYFREQUENCY;
     record.dmBitsPerPel = static_cast<DWORD>(info.bitsPerPixel);
     record.dmPelsWidth = static_cast<DWORD>(info.width);
@@ -134,7 +142,8 @@ void Fill(DEVMODEA& record, const DisplayModeInfo& info) {
 
 }  // namespace
 
-bool CurrentDisplayModeInfo(DisplayModeInfo& mode) {
+bool CurrentDisplayModeInfo(DisplayModeInfo& mode)
+{
     DisplayModeEntry entry{};
     if (!CurrentDisplayModeEntry(entry)) {
         return false;
@@ -143,7 +152,8 @@ bool CurrentDisplayModeInfo(DisplayModeInfo& mode) {
     return true;
 }
 
-bool CurrentDisplayModeEntry(DisplayModeEntry& mode) {
+bool CurrentDisplayModeEntry(DisplayModeEntry& mode)
+{
     if (!Loaded()) {
         return false;
     }
@@ -151,7 +161,8 @@ bool CurrentDisplayModeEntry(DisplayModeEntry& mode) {
     return true;
 }
 
-void UseDisplayModeTable(const std::vector<DisplayModeEntry>& table, size_t defaultIndex) {
+void UseDisplayModeTable(const std::vector<DisplayModeEntry>& table, size_t defaultIndex)
+{
     modes.loaded = true;
     modes.table = true;
     modes.list.clear();
@@ -162,17 +173,20 @@ void UseDisplayModeTable(const std::vector<DisplayModeEntry>& table, size_t defa
     modes.current = modes.defaultIndex;
 }
 
-void RestoreChangedDisplayMode() {
+void RestoreChangedDisplayMode()
+{
     if (modes.loaded && modes.current != modes.defaultIndex) {
         RestoreDefaultMode();
     }
 }
 
-void UseRealDisplayModes() {
+void UseRealDisplayModes()
+{
     modes = Modes{};
 }
 
-const std::vector<DWORD>& DisplayChanges() {
+const std::vector<DWORD>& DisplayChanges()
+{
     return modes.changes;
 }
 
@@ -180,7 +194,8 @@ const std::vector<DWORD>& DisplayChanges() {
 
 using namespace platform_internal;
 
-BOOL EnumDisplaySettingsA(LPCSTR, DWORD modeIndex, DEVMODEA* mode) {
+BOOL EnumDisplaySettingsA(LPCSTR, DWORD modeIndex, DEVMODEA* mode)
+{
     if (mode == nullptr || !Loaded()) {
         return FALSE;
     }
@@ -199,7 +214,8 @@ BOOL EnumDisplaySettingsA(LPCSTR, DWORD modeIndex, DEVMODEA* mode) {
 
 // CDS_TEST only checks; CDS_NORESET records without switching; any other
 // request switches now.
-LONG ChangeDisplaySettingsA(DEVMODEA* mode, DWORD flags) {
+LONG ChangeDisplaySettingsA(DEVMODEA* mode, DWORD flags)
+{
     if (!Loaded()) {
         return DISP_CHANGE_FAILED;
     }

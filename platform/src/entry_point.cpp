@@ -4,7 +4,8 @@
 
 #include <string>
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv)
+{
     std::string commandLine;
     for (int index = 1; index < argc; ++index) {
         if (index > 1) {

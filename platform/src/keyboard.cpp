@@ -14,12 +14,12 @@ struct NamedKey {
 // Where two SDL keys share a virtual key, the first is the one a pushed
 // virtual key becomes.
 const NamedKey namedKeys[] = {
-    {SDLK_BACKSPACE, VK_BACK}, {SDLK_TAB, VK_TAB},         {SDLK_RETURN, VK_RETURN},     {SDLK_KP_ENTER, VK_RETURN},
-    {SDLK_ESCAPE, VK_ESCAPE},  {SDLK_SPACE, VK_SPACE},     {SDLK_PAGEUP, VK_PRIOR},      {SDLK_PAGEDOWN, VK_NEXT},
-    {SDLK_END, VK_END},        {SDLK_HOME, VK_HOME},       {SDLK_LEFT, VK_LEFT},         {SDLK_UP, VK_UP},
-    {SDLK_RIGHT, VK_RIGHT},    {SDLK_DOWN, VK_DOWN},       {SDLK_INSERT, VK_INSERT},     {SDLK_DELETE, VK_DELETE},
-    {SDLK_LSHIFT, VK_SHIFT},   {SDLK_RSHIFT, VK_SHIFT},    {SDLK_LCTRL, VK_CONTROL},     {SDLK_RCTRL, VK_CONTROL},
-    {SDLK_LALT, VK_MENU},      {SDLK_RALT, VK_MENU},       {SDLK_KP_0, VK_NUMPAD0},      {SDLK_KP_1, VK_NUMPAD0 + 1},
+    {SDLK_BACKSPACE, VK_BACK},   {SDLK_TAB, VK_TAB},          {SDLK_RETURN, VK_RETURN},    {SDLK_KP_ENTER, VK_RETURN},
+    {SDLK_ESCAPE, VK_ESCAPE},    {SDLK_SPACE, VK_SPACE},      {SDLK_PAGEUP, VK_PRIOR},     {SDLK_PAGEDOWN, VK_NEXT},
+    {SDLK_END, VK_END},          {SDLK_HOME, VK_HOME},        {SDLK_LEFT, VK_LEFT},        {SDLK_UP, VK_UP},
+    {SDLK_RIGHT, VK_RIGHT},      {SDLK_DOWN, VK_DOWN},        {SDLK_INSERT, VK_INSERT},    {SDLK_DELETE, VK_DELETE},
+    {SDLK_LSHIFT, VK_SHIFT},     {SDLK_RSHIFT, VK_SHIFT},     {SDLK_LCTRL, VK_CONTROL},    {SDLK_RCTRL, VK_CONTROL},
+    {SDLK_LALT, VK_MENU},        {SDLK_RALT, VK_MENU},        {SDLK_KP_0, VK_NUMPAD0},     {SDLK_KP_1, VK_NUMPAD0 + 1},
     {SDLK_KP_2, VK_NUMPAD0 + 2}, {SDLK_KP_3, VK_NUMPAD0 + 3}, {SDLK_KP_4, VK_NUMPAD0 + 4}, {SDLK_KP_5, VK_NUMPAD0 + 5},
     {SDLK_KP_6, VK_NUMPAD0 + 6}, {SDLK_KP_7, VK_NUMPAD0 + 7}, {SDLK_KP_8, VK_NUMPAD0 + 8}, {SDLK_KP_9, VK_NUMPAD0 + 9},
 };
@@ -29,7 +29,8 @@ const SDL_Keycode functionKeys[] = {SDLK_F1, SDLK_F2, SDLK_F3, SDLK_F4,  SDLK_F5
 
 }  // namespace
 
-int VirtualKeyFromSdl(SDL_Keycode key) {
+int VirtualKeyFromSdl(SDL_Keycode key)
+{
     if (key >= SDLK_a && key <= SDLK_z) {
         return 'A' + (key - SDLK_a);
     }
@@ -49,7 +50,8 @@ int VirtualKeyFromSdl(SDL_Keycode key) {
     return 0;
 }
 
-SDL_Keycode SdlKeyFromVirtualKey(int virtualKey) {
+SDL_Keycode SdlKeyFromVirtualKey(int virtualKey)
+{
     if (virtualKey >= 'A' && virtualKey <= 'Z') {
         return SDLK_a + (virtualKey - 'A');
     }

@@ -8,7 +8,8 @@
 namespace platform_internal {
 namespace {
 
-bool ShowSdlBox(HWND owner, const char* text, const char* caption, UINT type) {
+bool ShowSdlBox(HWND owner, const char* text, const char* caption, UINT type)
+{
     const WindowRecord* record = FindWindowRecord(owner);
     const SDL_MessageBoxButtonData ok{SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, IDOK, "OK"};
     SDL_MessageBoxData box{};
@@ -27,7 +28,8 @@ bool ShowSdlBox(HWND owner, const char* text, const char* caption, UINT type) {
 
 using namespace platform_internal;
 
-int MessageBoxA(HWND owner, LPCSTR text, LPCSTR caption, UINT type) {
+int MessageBoxA(HWND owner, LPCSTR text, LPCSTR caption, UINT type)
+{
     const char* shownText = text != nullptr ? text : "";
     const char* shownCaption = caption != nullptr ? caption : "Error";
     if (Hooks().answerMessageBox) {

@@ -14,7 +14,8 @@ int quitCode = 0;
 
 // Win32's key-message lParam: repeat count 1, the scan code, bit 30 the
 // previous key state, bit 31 the transition (set for a release).
-LPARAM KeyParameter(const SDL_KeyboardEvent& key) {
+LPARAM KeyParameter(const SDL_KeyboardEvent& key)
+{
     const bool down = key.type == SDL_KEYDOWN;
     const bool wasDown = !down || key.repeat != 0;
     const DWORD bits = 1u | ((static_cast<DWORD>(key.keysym.scancode) & 0xFFu) << 16) | (wasDown ? 1u << 30 : 0u) |
@@ -22,7 +23,8 @@ LPARAM KeyParameter(const SDL_KeyboardEvent& key) {
     return static_cast<LPARAM>(static_cast<LONG>(bits));
 }
 
-void Translate(const SDL_Event& event) {
+void Translate(const SDL_Event& event)
+{
     MSG message{};
     message.time = event.common.timestamp;
     if (event.type == SDL_KEYDOWN || event.type == SDL_KEYUP) {
@@ -48,7 +50,8 @@ void Translate(const SDL_Event& event) {
     queue.push_back(message);
 }
 
-void PumpSdlEvents() {
+void PumpSdlEvents()
+{
     if (SDL_WasInit(SDL_INIT_EVENTS) == 0) {
         return;
     }
@@ -59,26 +62,30 @@ void PumpSdlEvents() {
     }
 }
 
-bool Matches(const MSG& message, HWND window, UINT filterMin, UINT filterMax) {
+bool Matches(const MSG& message, HWND window, UINT filterMin, UINT filterMax)
+{
     const bool anyMessage = filterMin == 0 && filterMax == 0;
     return (window == nullptr || message.hwnd == window) &&
            (anyMessage || (message.message >= filterMin && message.message <= filterMax));
 }
 
 // Events that arrived before a posted message go first.
-void PostToQueue(const MSG& message) {
+void PostToQueue(const MSG& message)
+{
     PumpSdlEvents();
     queue.push_back(message);
 }
 
 }  // namespace
 
-void DropMessagesFor(HWND window) {
+void DropMessagesFor(HWND window)
+{
     queue.erase(std::remove_if(queue.begin(), queue.end(), [&](const MSG& message) { return message.hwnd == window; }),
                 queue.end());
 }
 
-MessageHooks& Hooks() {
+MessageHooks& Hooks()
+{
     static MessageHooks hooks;
     return hooks;
 }
@@ -87,7 +94,8 @@ MessageHooks& Hooks() {
 
 using namespace platform_internal;
 
-BOOL PeekMessageA(LPMSG message, HWND window, UINT filterMin, UINT filterMax, UINT removeFlags) {
+BOOL PeekMessageA(LPMSG message, HWND window, UINT filterMin, UINT filterMax, UINT removeFlags)
+{
     if (message == nullptr) {
         return FALSE;
     }
@@ -116,11 +124,13 @@ BOOL PeekMessageA(LPMSG message, HWND window, UINT filterMin, UINT filterMax, UI
     return FALSE;
 }
 
-BOOL TranslateMessage(const MSG*) {
+BOOL TranslateMessage(const MSG*)
+{
     return FALSE;
 }
 
-LRESULT DispatchMessageA(const MSG* message) {
+LRESULT DispatchMessageA(const MSG* message)
+{
     if (message == nullptr) {
         return 0;
     }
@@ -134,12 +144,14 @@ LRESULT DispatchMessageA(const MSG* message) {
     return record->windowClass->procedure(message->hwnd, message->message, message->wParam, message->lParam);
 }
 
-void PostQuitMessage(int exitCode) {
+void PostQuitMessage(int exitCode)
+{
     quitPending = true;
     quitCode = exitCode;
 }
 
-BOOL PostMessageA(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+BOOL PostMessageA(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
     if (window != nullptr && FindWindowRecord(window) == nullptr) {
         return FALSE;
     }

@@ -17,20 +17,20 @@ struct SystemResource {
 };
 
 // IDC_ARROW … IDC_HELP.
-SystemResource systemCursors[] = {{32512, 0}, {32513, 0}, {32514, 0}, {32515, 0}, {32516, 0},
-                                  {32640, 0}, {32641, 0}, {32642, 0}, {32643, 0}, {32644, 0},
-                                  {32645, 0}, {32646, 0}, {32648, 0}, {32649, 0}, {32650, 0},
-                                  {32651, 0}};
+SystemResource systemCursors[] = {{32512, 0}, {32513, 0}, {32514, 0}, {32515, 0}, {32516, 0}, {32640, 0},
+                                  {32641, 0}, {32642, 0}, {32643, 0}, {32644, 0}, {32645, 0}, {32646, 0},
+                                  {32648, 0}, {32649, 0}, {32650, 0}, {32651, 0}};
 // IDI_APPLICATION … IDI_SHIELD.
-SystemResource systemIcons[] = {{32512, 0}, {32513, 0}, {32514, 0}, {32515, 0},
-                                {32516, 0}, {32517, 0}, {32518, 0}};
+SystemResource systemIcons[] = {{32512, 0}, {32513, 0}, {32514, 0}, {32515, 0}, {32516, 0}, {32517, 0}, {32518, 0}};
 
-bool IsIntegerResource(LPCSTR name) {
+bool IsIntegerResource(LPCSTR name)
+{
     return (reinterpret_cast<UINT_PTR>(name) >> 16) == 0;
 }
 
 template <size_t count>
-HICON LoadSystemResource(HINSTANCE instance, LPCSTR name, SystemResource (&table)[count]) {
+HICON LoadSystemResource(HINSTANCE instance, LPCSTR name, SystemResource (&table)[count])
+{
     if (instance != nullptr || !IsIntegerResource(name)) {
         return nullptr;
     }
@@ -48,14 +48,17 @@ HICON LoadSystemResource(HINSTANCE instance, LPCSTR name, SystemResource (&table
 
 using namespace platform_internal;
 
-HMODULE GetModuleHandleA(LPCSTR moduleName) {
+HMODULE GetModuleHandleA(LPCSTR moduleName)
+{
     return moduleName == nullptr ? reinterpret_cast<HMODULE>(&programModule) : nullptr;
 }
 
-HCURSOR LoadCursorA(HINSTANCE instance, LPCSTR cursorName) {
+HCURSOR LoadCursorA(HINSTANCE instance, LPCSTR cursorName)
+{
     return LoadSystemResource(instance, cursorName, systemCursors);
 }
 
-HICON LoadIconA(HINSTANCE instance, LPCSTR iconName) {
+HICON LoadIconA(HINSTANCE instance, LPCSTR iconName)
+{
     return LoadSystemResource(instance, iconName, systemIcons);
 }

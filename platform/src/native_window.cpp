@@ -9,16 +9,19 @@ namespace {
 
 std::vector<SDL_Window*> retiredNativeWindows;
 
-bool Bordered(LONG style) {
+bool Bordered(LONG style)
+{
     const auto bits = static_cast<DWORD>(style);
     return (bits & WS_POPUP) == 0 || (bits & (WS_CAPTION | WS_THICKFRAME)) != 0;
 }
 
-int ColourBits(BYTE given, int fallback) {
+int ColourBits(BYTE given, int fallback)
+{
     return given != 0 ? given : fallback;
 }
 
-void ApplyGlAttributes(const PIXELFORMATDESCRIPTOR& format) {
+void ApplyGlAttributes(const PIXELFORMATDESCRIPTOR& format)
+{
     SDL_GL_ResetAttributes();
     const bool componentsGiven = format.cRedBits != 0 || format.cGreenBits != 0 || format.cBlueBits != 0;
     int red = 0;
@@ -50,14 +53,16 @@ void ApplyGlAttributes(const PIXELFORMATDESCRIPTOR& format) {
 
 // SDL unloads the GL library with the last OpenGL window; one reference of
 // our own keeps it, and the entry points resolved from it, for the process.
-void HoldGlLibrary() {
+void HoldGlLibrary()
+{
     static const bool held = SDL_GL_LoadLibrary(nullptr) == 0;
     (void)held;
 }
 
 }  // namespace
 
-bool CreateNativeWindow(WindowRecord& record, const PIXELFORMATDESCRIPTOR* glFormat) {
+bool CreateNativeWindow(WindowRecord& record, const PIXELFORMATDESCRIPTOR* glFormat)
+{
     Uint32 flags = SDL_WINDOW_HIDDEN;
     if (glFormat != nullptr) {
         HoldGlLibrary();
@@ -75,8 +80,8 @@ bool CreateNativeWindow(WindowRecord& record, const PIXELFORMATDESCRIPTOR* glFor
     }
     const int x = record.defaultPosition ? static_cast<int>(SDL_WINDOWPOS_UNDEFINED) : record.x;
     const int y = record.defaultPosition ? static_cast<int>(SDL_WINDOWPOS_UNDEFINED) : record.y;
-    SDL_Window* native = SDL_CreateWindow(record.title.c_str(), x, y, std::max(record.width, 1),
-                                          std::max(record.height, 1), flags);
+    SDL_Window* native =
+        SDL_CreateWindow(record.title.c_str(), x, y, std::max(record.width, 1), std::max(record.height, 1), flags);
     if (native == nullptr) {
         return false;
     }
@@ -95,7 +100,8 @@ bool CreateNativeWindow(WindowRecord& record, const PIXELFORMATDESCRIPTOR* glFor
 // A GL context stays current after its window is destroyed, as on Win32:
 // the native window is hidden and kept until the context leaves it, so that
 // drawing in the meantime goes nowhere instead of to a destroyed drawable.
-void ReleaseNativeWindow(WindowRecord& record) {
+void ReleaseNativeWindow(WindowRecord& record)
+{
     if (record.native == nullptr) {
         return;
     }
@@ -109,7 +115,8 @@ void ReleaseNativeWindow(WindowRecord& record) {
     record.fullscreen = false;
 }
 
-void DestroyRetiredNativeWindows() {
+void DestroyRetiredNativeWindows()
+{
     SDL_Window* current = CurrentContextWindow();
     auto keep = std::remove_if(retiredNativeWindows.begin(), retiredNativeWindows.end(), [&](SDL_Window* native) {
         if (native == current) {
@@ -121,7 +128,8 @@ void DestroyRetiredNativeWindows() {
     retiredNativeWindows.erase(keep, retiredNativeWindows.end());
 }
 
-void ApplyBorder(WindowRecord& record) {
+void ApplyBorder(WindowRecord& record)
+{
     if (record.native != nullptr) {
         SDL_SetWindowBordered(record.native, Bordered(record.style) ? SDL_TRUE : SDL_FALSE);
     }

@@ -13,7 +13,8 @@ std::vector<MessageBoxRecord> answeredBoxes;
 
 }  // namespace
 
-void AnswerMessageBoxes(bool answer) {
+void AnswerMessageBoxes(bool answer)
+{
     if (!answer) {
         Hooks().answerMessageBox = nullptr;
         return;
@@ -23,17 +24,20 @@ void AnswerMessageBoxes(bool answer) {
     };
 }
 
-const std::vector<MessageBoxRecord>& RecordedMessageBoxes() {
+const std::vector<MessageBoxRecord>& RecordedMessageBoxes()
+{
     return answeredBoxes;
 }
 
-void ClearRecordedMessageBoxes() {
+void ClearRecordedMessageBoxes()
+{
     answeredBoxes.clear();
 }
 
 // The event carries the native window's id, the key code the keyboard layout
 // gives and its scan code, as SDL's own keyboard events do.
-void PushKey(HWND window, int virtualKey, bool down, bool repeat) {
+void PushKey(HWND window, int virtualKey, bool down, bool repeat)
+{
     WindowRecord* record = FindWindowRecord(window);
     SDL_InitSubSystem(SDL_INIT_EVENTS);
     SDL_Event event{};
@@ -46,7 +50,8 @@ void PushKey(HWND window, int virtualKey, bool down, bool repeat) {
     SDL_PushEvent(&event);
 }
 
-void PushCloseRequest(HWND window) {
+void PushCloseRequest(HWND window)
+{
     WindowRecord* record = FindWindowRecord(window);
     SDL_InitSubSystem(SDL_INIT_EVENTS);
     SDL_Event event{};
@@ -56,11 +61,13 @@ void PushCloseRequest(HWND window) {
     SDL_PushEvent(&event);
 }
 
-void FailNextWindowCreation() {
+void FailNextWindowCreation()
+{
     SetWindowCreationFailure(true);
 }
 
-void UseDisplayModes(const std::vector<DisplayMode>& modes, int defaultIndex) {
+void UseDisplayModes(const std::vector<DisplayMode>& modes, int defaultIndex)
+{
     std::vector<DisplayModeEntry> table;
     for (const DisplayMode& mode : modes) {
         table.push_back({{mode.width, mode.height, mode.bitsPerPixel, mode.refreshRate}, mode.passesTest});
@@ -68,29 +75,35 @@ void UseDisplayModes(const std::vector<DisplayMode>& modes, int defaultIndex) {
     UseDisplayModeTable(table, defaultIndex >= 0 ? static_cast<size_t>(defaultIndex) : 0);
 }
 
-DisplayMode CurrentDisplayMode() {
+DisplayMode CurrentDisplayMode()
+{
     DisplayModeEntry entry{};
     CurrentDisplayModeEntry(entry);
     return {entry.info.width, entry.info.height, entry.info.bitsPerPixel, entry.info.refreshRate, entry.passesTest};
 }
 
-const std::vector<DWORD>& RecordedDisplayChanges() {
+const std::vector<DWORD>& RecordedDisplayChanges()
+{
     return DisplayChanges();
 }
 
-int CursorDisplayCounter() {
+int CursorDisplayCounter()
+{
     return CursorCounter();
 }
 
-void OnSwapBuffers(std::function<void(HWND)> hook) {
+void OnSwapBuffers(std::function<void(HWND)> hook)
+{
     Hooks().swapBuffers = std::move(hook);
 }
 
-void OnDispatchMessage(std::function<void(const MSG&)> hook) {
+void OnDispatchMessage(std::function<void(const MSG&)> hook)
+{
     Hooks().dispatchMessage = std::move(hook);
 }
 
-void Reset() {
+void Reset()
+{
     Hooks() = MessageHooks{};
     ClearRecordedMessageBoxes();
     SetWindowCreationFailure(false);

@@ -6,12 +6,14 @@
 namespace platform_internal {
 namespace {
 
-bool OffscreenDriverRequested() {
+bool OffscreenDriverRequested()
+{
     const char* requested = SDL_GetHint(SDL_HINT_VIDEODRIVER);
     return requested != nullptr && std::strstr(requested, "offscreen") != nullptr;
 }
 
-bool StartVideo() {
+bool StartVideo()
+{
     // Without this SDL turns SIGINT and SIGTERM into SDL_QUIT events, and
     // Ctrl+C would no longer end the program.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
@@ -28,7 +30,8 @@ bool StartVideo() {
 
 }  // namespace
 
-bool VideoAvailable() {
+bool VideoAvailable()
+{
     static const bool available = StartVideo();
     return available;
 }

@@ -9,12 +9,14 @@ std::map<uintptr_t, SDL_GLContext> contexts;
 uintptr_t nextContextHandle = 0x20000;
 HGLRC currentContext = nullptr;
 
-SDL_GLContext Native(HGLRC context) {
+SDL_GLContext Native(HGLRC context)
+{
     auto found = contexts.find(reinterpret_cast<uintptr_t>(context));
     return found != contexts.end() ? found->second : nullptr;
 }
 
-void MakeNoneCurrent() {
+void MakeNoneCurrent()
+{
     SDL_GL_MakeCurrent(SDL_GL_GetCurrentWindow(), nullptr);
     currentContext = nullptr;
     DestroyRetiredNativeWindows();
@@ -22,7 +24,8 @@ void MakeNoneCurrent() {
 
 }  // namespace
 
-SDL_Window* CurrentContextWindow() {
+SDL_Window* CurrentContextWindow()
+{
     return currentContext != nullptr ? SDL_GL_GetCurrentWindow() : nullptr;
 }
 
@@ -32,7 +35,8 @@ using namespace platform_internal;
 
 // SDL makes a new context current; WGL does not, so the previous one is
 // restored.
-HGLRC wglCreateContext(HDC deviceContext) {
+HGLRC wglCreateContext(HDC deviceContext)
+{
     WindowRecord* record = FindWindowRecord(WindowOfDeviceContext(deviceContext));
     if (record == nullptr || record->pixelFormat == 0 || record->native == nullptr) {
         return nullptr;
@@ -53,7 +57,8 @@ HGLRC wglCreateContext(HDC deviceContext) {
     return reinterpret_cast<HGLRC>(handle);
 }
 
-BOOL wglMakeCurrent(HDC deviceContext, HGLRC context) {
+BOOL wglMakeCurrent(HDC deviceContext, HGLRC context)
+{
     if (context == nullptr) {
         MakeNoneCurrent();
         return TRUE;
@@ -71,7 +76,8 @@ BOOL wglMakeCurrent(HDC deviceContext, HGLRC context) {
     return TRUE;
 }
 
-BOOL wglDeleteContext(HGLRC context) {
+BOOL wglDeleteContext(HGLRC context)
+{
     SDL_GLContext native = Native(context);
     if (native == nullptr) {
         return FALSE;
@@ -84,6 +90,7 @@ BOOL wglDeleteContext(HGLRC context) {
     return TRUE;
 }
 
-HGLRC wglGetCurrentContext(void) {
+HGLRC wglGetCurrentContext(void)
+{
     return currentContext;
 }

@@ -10,18 +10,21 @@
 namespace platform_internal {
 namespace {
 
-std::vector<std::unique_ptr<WindowClass>>& Registry() {
+std::vector<std::unique_ptr<WindowClass>>& Registry()
+{
     static std::vector<std::unique_ptr<WindowClass>> classes;
     return classes;
 }
 
-HINSTANCE ModuleOrDefault(HINSTANCE instance) {
+HINSTANCE ModuleOrDefault(HINSTANCE instance)
+{
     return instance != nullptr ? instance : GetModuleHandleA(nullptr);
 }
 
 }  // namespace
 
-const WindowClass* FindWindowClass(LPCSTR name, HINSTANCE instance) {
+const WindowClass* FindWindowClass(LPCSTR name, HINSTANCE instance)
+{
     if (name == nullptr) {
         return nullptr;
     }
@@ -38,9 +41,10 @@ const WindowClass* FindWindowClass(LPCSTR name, HINSTANCE instance) {
 
 using namespace platform_internal;
 
-ATOM RegisterClassExA(const WNDCLASSEXA* windowClass) {
-    if (windowClass == nullptr || windowClass->cbSize != sizeof(WNDCLASSEXA) ||
-        windowClass->lpszClassName == nullptr || windowClass->lpfnWndProc == nullptr) {
+ATOM RegisterClassExA(const WNDCLASSEXA* windowClass)
+{
+    if (windowClass == nullptr || windowClass->cbSize != sizeof(WNDCLASSEXA) || windowClass->lpszClassName == nullptr ||
+        windowClass->lpfnWndProc == nullptr) {
         return 0;
     }
     if (FindWindowClass(windowClass->lpszClassName, windowClass->hInstance) != nullptr) {
@@ -48,13 +52,14 @@ ATOM RegisterClassExA(const WNDCLASSEXA* windowClass) {
     }
     static ATOM nextAtom = 0xC000;
     auto& registry = Registry();
-    registry.push_back(std::make_unique<WindowClass>(WindowClass{
-        windowClass->lpszClassName, ModuleOrDefault(windowClass->hInstance), windowClass->lpfnWndProc,
-        windowClass->hCursor, windowClass->hIcon, nextAtom++}));
+    registry.push_back(std::make_unique<WindowClass>(
+        WindowClass{windowClass->lpszClassName, ModuleOrDefault(windowClass->hInstance), windowClass->lpfnWndProc,
+                    windowClass->hCursor, windowClass->hIcon, nextAtom++}));
     return registry.back()->atom;
 }
 
-BOOL UnregisterClassA(LPCSTR className, HINSTANCE instance) {
+BOOL UnregisterClassA(LPCSTR className, HINSTANCE instance)
+{
     const WindowClass* windowClass = FindWindowClass(className, instance);
     if (windowClass == nullptr) {
         return FALSE;
@@ -65,7 +70,7 @@ BOOL UnregisterClassA(LPCSTR className, HINSTANCE instance) {
         }
     }
     auto& registry = Registry();
-    registry.erase(std::find_if(registry.begin(), registry.end(),
-                                [&](const auto& entry) { return entry.get() == windowClass; }));
+    registry.erase(
+        std::find_if(registry.begin(), registry.end(), [&](const auto& entry) { return entry.get() == windowClass; }));
     return TRUE;
 }

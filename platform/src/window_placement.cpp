@@ -5,7 +5,8 @@
 namespace platform_internal {
 namespace {
 
-void PlaceInZOrder(WindowRecord& record, HWND insertAfter) {
+void PlaceInZOrder(WindowRecord& record, HWND insertAfter)
+{
     if (insertAfter == HWND_TOPMOST || insertAfter == HWND_NOTOPMOST) {
         record.topmost = insertAfter == HWND_TOPMOST;
         if (record.native != nullptr) {
@@ -19,7 +20,8 @@ void PlaceInZOrder(WindowRecord& record, HWND insertAfter) {
 // While a full-screen display mode holds the window, SDL owns its geometry:
 // placement is only recorded, and the windowed size saved on the way in is
 // what the way back restores.
-void Move(WindowRecord& record, int x, int y) {
+void Move(WindowRecord& record, int x, int y)
+{
     record.x = x;
     record.y = y;
     record.defaultPosition = false;
@@ -28,7 +30,8 @@ void Move(WindowRecord& record, int x, int y) {
     }
 }
 
-void Resize(WindowRecord& record, int width, int height) {
+void Resize(WindowRecord& record, int width, int height)
+{
     record.width = width;
     record.height = height;
     if (record.native != nullptr && !record.fullscreen) {
@@ -41,7 +44,8 @@ void Resize(WindowRecord& record, int width, int height) {
 
 using namespace platform_internal;
 
-LONG GetWindowLongA(HWND window, int index) {
+LONG GetWindowLongA(HWND window, int index)
+{
     WindowRecord* record = FindWindowRecord(window);
     if (record == nullptr || index != GWL_STYLE) {
         return 0;
@@ -49,7 +53,8 @@ LONG GetWindowLongA(HWND window, int index) {
     return record->visible ? static_cast<LONG>(static_cast<DWORD>(record->style) | WS_VISIBLE) : record->style;
 }
 
-LONG SetWindowLongA(HWND window, int index, LONG value) {
+LONG SetWindowLongA(HWND window, int index, LONG value)
+{
     WindowRecord* record = FindWindowRecord(window);
     if (record == nullptr || index != GWL_STYLE) {
         return 0;
@@ -60,7 +65,8 @@ LONG SetWindowLongA(HWND window, int index, LONG value) {
     return previous;
 }
 
-BOOL SetWindowPos(HWND window, HWND insertAfter, int x, int y, int width, int height, UINT flags) {
+BOOL SetWindowPos(HWND window, HWND insertAfter, int x, int y, int width, int height, UINT flags)
+{
     WindowRecord* record = FindWindowRecord(window);
     if (record == nullptr) {
         return FALSE;
@@ -85,7 +91,8 @@ BOOL SetWindowPos(HWND window, HWND insertAfter, int x, int y, int width, int he
     return TRUE;
 }
 
-BOOL GetWindowRect(HWND window, LPRECT rect) {
+BOOL GetWindowRect(HWND window, LPRECT rect)
+{
     WindowRecord* record = FindWindowRecord(window);
     if (record == nullptr || rect == nullptr) {
         return FALSE;
@@ -107,7 +114,8 @@ BOOL GetWindowRect(HWND window, LPRECT rect) {
     return TRUE;
 }
 
-int GetSystemMetrics(int index) {
+int GetSystemMetrics(int index)
+{
     DisplayModeInfo mode{};
     if (!CurrentDisplayModeInfo(mode)) {
         return 0;

@@ -13,13 +13,15 @@ uintptr_t nextWindowHandle = 0x10000;
 
 bool windowCreationFails = false;
 
-bool TakeWindowCreationFailure() {
+bool TakeWindowCreationFailure()
+{
     const bool fail = windowCreationFails;
     windowCreationFails = false;
     return fail;
 }
 
-LRESULT Deliver(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+LRESULT Deliver(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
     WindowRecord* record = FindWindowRecord(window);
     if (record == nullptr) {
         return 0;
@@ -29,18 +31,21 @@ LRESULT Deliver(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
 
 }  // namespace
 
-std::map<uintptr_t, WindowRecord>& WindowRecords() {
+std::map<uintptr_t, WindowRecord>& WindowRecords()
+{
     static std::map<uintptr_t, WindowRecord> records;
     return records;
 }
 
-WindowRecord* FindWindowRecord(HWND window) {
+WindowRecord* FindWindowRecord(HWND window)
+{
     auto& records = WindowRecords();
     auto found = records.find(reinterpret_cast<uintptr_t>(window));
     return found != records.end() ? &found->second : nullptr;
 }
 
-WindowRecord* FindWindowRecordByNativeId(Uint32 windowId) {
+WindowRecord* FindWindowRecordByNativeId(Uint32 windowId)
+{
     for (auto& entry : WindowRecords()) {
         WindowRecord& record = entry.second;
         if (record.native != nullptr && SDL_GetWindowID(record.native) == windowId) {
@@ -50,7 +55,8 @@ WindowRecord* FindWindowRecordByNativeId(Uint32 windowId) {
     return nullptr;
 }
 
-void SetWindowCreationFailure(bool fail) {
+void SetWindowCreationFailure(bool fail)
+{
     windowCreationFails = fail;
 }
 
@@ -59,7 +65,8 @@ void SetWindowCreationFailure(bool fail) {
 using namespace platform_internal;
 
 HWND CreateWindowExA(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD style, int x, int y, int width,
-                     int height, HWND, HMENU, HINSTANCE instance, LPVOID param) {
+                     int height, HWND, HMENU, HINSTANCE instance, LPVOID param)
+{
     if (TakeWindowCreationFailure()) {
         return nullptr;
     }
@@ -81,8 +88,8 @@ HWND CreateWindowExA(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD s
     record.height = height;
     WindowRecords().emplace(id, record);
 
-    CREATESTRUCTA creation{param, instance, nullptr, nullptr, height, width, y, x,
-                           static_cast<LONG>(style), windowName, className, exStyle};
+    CREATESTRUCTA creation{param,      instance,  nullptr, nullptr, height, width, y, x, static_cast<LONG>(style),
+                           windowName, className, exStyle};
     const LRESULT created = Deliver(handle, WM_CREATE, 0, reinterpret_cast<LPARAM>(&creation));
     WindowRecord* live = FindWindowRecord(handle);
     if (live == nullptr) {
@@ -98,7 +105,8 @@ HWND CreateWindowExA(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD s
     return handle;
 }
 
-BOOL DestroyWindow(HWND window) {
+BOOL DestroyWindow(HWND window)
+{
     WindowRecord* record = FindWindowRecord(window);
     if (record == nullptr || record->destroying) {
         return FALSE;
@@ -112,18 +120,21 @@ BOOL DestroyWindow(HWND window) {
     return TRUE;
 }
 
-BOOL IsWindow(HWND window) {
+BOOL IsWindow(HWND window)
+{
     return FindWindowRecord(window) != nullptr;
 }
 
-LRESULT DefWindowProcA(HWND window, UINT message, WPARAM, LPARAM) {
+LRESULT DefWindowProcA(HWND window, UINT message, WPARAM, LPARAM)
+{
     if (message == WM_CLOSE) {
         DestroyWindow(window);
     }
     return 0;
 }
 
-BOOL ShowWindow(HWND window, int command) {
+BOOL ShowWindow(HWND window, int command)
+{
     WindowRecord* record = FindWindowRecord(window);
     if (record == nullptr) {
         return FALSE;
@@ -140,16 +151,19 @@ BOOL ShowWindow(HWND window, int command) {
     return wasVisible ? TRUE : FALSE;
 }
 
-BOOL IsWindowVisible(HWND window) {
+BOOL IsWindowVisible(HWND window)
+{
     WindowRecord* record = FindWindowRecord(window);
     return record != nullptr && record->visible ? TRUE : FALSE;
 }
 
-BOOL UpdateWindow(HWND window) {
+BOOL UpdateWindow(HWND window)
+{
     return IsWindow(window);
 }
 
-BOOL SetWindowTextA(HWND window, LPCSTR text) {
+BOOL SetWindowTextA(HWND window, LPCSTR text)
+{
     WindowRecord* record = FindWindowRecord(window);
     if (record == nullptr) {
         return FALSE;
@@ -161,7 +175,8 @@ BOOL SetWindowTextA(HWND window, LPCSTR text) {
     return TRUE;
 }
 
-int GetWindowTextA(HWND window, LPSTR text, int capacity) {
+int GetWindowTextA(HWND window, LPSTR text, int capacity)
+{
     WindowRecord* record = FindWindowRecord(window);
     if (record == nullptr || text == nullptr || capacity <= 0) {
         return 0;

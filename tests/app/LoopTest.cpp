@@ -78,7 +78,6 @@ private:
     std::map<int, std::function<void(HWND)>> actions;
 };
 
-
 TEST_F(LoopTest, EveryIterationDrawsOneFrameAndHandlesAtMostOneMessage)
 {
     AfterFrame(3, [](HWND window) {
@@ -91,8 +90,8 @@ TEST_F(LoopTest, EveryIterationDrawsOneFrameAndHandlesAtMostOneMessage)
     EXPECT_EQ(Run(), 1);
 
     ASSERT_GE(frames, 21);
-    EXPECT_TRUE(std::all_of(dispatchesBeforeFrame.begin(), dispatchesBeforeFrame.end(),
-                            [](int count) { return count <= 1; }));
+    EXPECT_TRUE(
+        std::all_of(dispatchesBeforeFrame.begin(), dispatchesBeforeFrame.end(), [](int count) { return count <= 1; }));
     // The five queued messages take the five frames after they were posted;
     // then frames go on with nothing to handle.
     for (int frame = 4; frame <= 8; ++frame) {

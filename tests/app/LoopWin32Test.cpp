@@ -194,8 +194,7 @@ TEST_F(LoopWin32Test, TheWindowIsTheFramedDemoWindow)
 
 TEST_F(LoopWin32Test, EscapeEndsTheLoopAfterOneMoreFrameAndShutsDown)
 {
-    EXPECT_EQ(Run({KeyDown(VK_RETURN, 0x1C), KeyUp(VK_RETURN, 0x1C), escape, KeyUp(VK_ESCAPE, escapeScanCode)}),
-              1);
+    EXPECT_EQ(Run({KeyDown(VK_RETURN, 0x1C), KeyUp(VK_RETURN, 0x1C), escape, KeyUp(VK_ESCAPE, escapeScanCode)}), 1);
 
     ExpectSetUp();
     ExpectOneMoreFrameAfterTheLastMessage();
@@ -265,14 +264,13 @@ const Posted spaceUp = KeyUp(VK_SPACE, spaceScanCode);
 
 INSTANTIATE_TEST_SUITE_P(
     Keys, SpaceBarTest,
-    ::testing::Values(SpaceCase{"OnePress", {spaceDown, spaceUp}, true},
-                      SpaceCase{"TwoPresses", {spaceDown, spaceUp, spaceDown, spaceUp}, false},
-                      SpaceCase{"HeldWithTwoRepeats", {spaceDown, spaceRepeat, spaceRepeat, spaceUp}, true},
-                      SpaceCase{"HeldWithThreeRepeats", {spaceDown, spaceRepeat, spaceRepeat, spaceRepeat, spaceUp},
-                                false},
-                      SpaceCase{"KeyUpsOnly", {spaceUp, spaceUp, spaceUp}, false},
-                      SpaceCase{"OtherKeys",
-                                {KeyDown(VK_RETURN, 0x1C), KeyUp(VK_RETURN, 0x1C), KeyDown(VK_F1, 0x3B)}, false}),
+    ::testing::Values(
+        SpaceCase{"OnePress", {spaceDown, spaceUp}, true},
+        SpaceCase{"TwoPresses", {spaceDown, spaceUp, spaceDown, spaceUp}, false},
+        SpaceCase{"HeldWithTwoRepeats", {spaceDown, spaceRepeat, spaceRepeat, spaceUp}, true},
+        SpaceCase{"HeldWithThreeRepeats", {spaceDown, spaceRepeat, spaceRepeat, spaceRepeat, spaceUp}, false},
+        SpaceCase{"KeyUpsOnly", {spaceUp, spaceUp, spaceUp}, false},
+        SpaceCase{"OtherKeys", {KeyDown(VK_RETURN, 0x1C), KeyUp(VK_RETURN, 0x1C), KeyDown(VK_F1, 0x3B)}, false}),
     [](const ::testing::TestParamInfo<SpaceCase>& info) { return info.param.name; });
 
 }  // namespace

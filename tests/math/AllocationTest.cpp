@@ -41,26 +41,52 @@ const Matrix3f b3 = Matrix3f::RotationX(10);
 const Vector4f v4(1, 2, 3, 1);
 const Vector3f v3(1, 2, 1);
 
+// clang-format off: one row per case
 const Operation operations[] = {
     {"Matrix4f +", [] { Keep(a4 + b4); }},
-    {"Matrix4f +=", [] { Matrix4f m = a4; Keep(m += b4); }},
+    {"Matrix4f +=",
+     [] {
+         Matrix4f m = a4;
+         Keep(m += b4);
+     }},
     {"Matrix4f -", [] { Keep(a4 - b4); }},
-    {"Matrix4f -=", [] { Matrix4f m = a4; Keep(m -= b4); }},
+    {"Matrix4f -=",
+     [] {
+         Matrix4f m = a4;
+         Keep(m -= b4);
+     }},
     {"Matrix4f unary -", [] { Keep(-a4); }},
     {"Matrix4f * s", [] { Keep(a4 * 2.0f); }},
     {"s * Matrix4f", [] { Keep(2.0f * a4); }},
-    {"Matrix4f *= s", [] { Matrix4f m = a4; Keep(m *= 2.0f); }},
+    {"Matrix4f *= s",
+     [] {
+         Matrix4f m = a4;
+         Keep(m *= 2.0f);
+     }},
     {"Matrix4f / s", [] { Keep(a4 / 2.0f); }},
     {"s / Matrix4f", [] { Keep(2.0f / a4); }},
-    {"Matrix4f /= s", [] { Matrix4f m = a4; Keep(m /= 2.0f); }},
+    {"Matrix4f /= s",
+     [] {
+         Matrix4f m = a4;
+         Keep(m /= 2.0f);
+     }},
     {"Matrix4f * Matrix4f", [] { Keep(a4 * b4); }},
-    {"Matrix4f *= Matrix4f", [] { Matrix4f m = a4; Keep(m *= b4); }},
+    {"Matrix4f *= Matrix4f",
+     [] {
+         Matrix4f m = a4;
+         Keep(m *= b4);
+     }},
     {"Matrix4f * Vector4f", [] { Keep(a4 * v4); }},
     {"Vector4f * Matrix4f", [] { Keep(v4 * a4); }},
-    {"Vector4f *= Matrix4f", [] { Vector4f v = v4; Keep(v *= a4); }},
+    {"Vector4f *= Matrix4f",
+     [] {
+         Vector4f v = v4;
+         Keep(v *= a4);
+     }},
     {"Matrix4f ==, !=", [] { sink = (a4 == b4) + (a4 != b4); }},
     {"Matrix4f Transpose", [] { Keep(a4.Transpose()); }},
-    {"Matrix4f builders", [] {
+    {"Matrix4f builders",
+     [] {
          Keep(Matrix4f::Translation(1, 2, 3));
          Keep(Matrix4f::Scaling(1, 2, 3));
          Keep(Matrix4f::RotationX(5));
@@ -68,7 +94,8 @@ const Operation operations[] = {
          Keep(Matrix4f::RotationZ(5));
          Keep(Matrix4f::Rotation(5, 1, 2, 3));
      }},
-    {"Matrix4f appliers", [] {
+    {"Matrix4f appliers",
+     [] {
          Keep(a4.Translate(1, 2, 3, 1));
          Keep(a4.Translate(Vector3f(1, 2, 3), 0));
          Keep(a4.Scale(1, 2, 3, 1));
@@ -78,14 +105,16 @@ const Operation operations[] = {
          Keep(a4.RotateZ(5, 1));
          Keep(a4.Rotate(5, 1, 2, 3, 0));
      }},
-    {"Frustum, Perspective", [] {
+    {"Frustum, Perspective",
+     [] {
          Matrix4f m;
          Frustum(m, -1, 1, -1, 1, 1, 10);
          Keep(m);
          Perspective(m, 45, 1, 1, 10);
          Keep(m);
      }},
-    {"Matrix3f element-wise", [] {
+    {"Matrix3f element-wise",
+     [] {
          Matrix3f m = a3;
          Keep(a3 + b3);
          Keep(a3 - b3);
@@ -99,7 +128,8 @@ const Operation operations[] = {
          Keep(m *= 2.0f);
          Keep(m /= 2.0f);
      }},
-    {"Matrix3f products", [] {
+    {"Matrix3f products",
+     [] {
          Matrix3f m = a3;
          Vector3f v = v3;
          Keep(a3 * b3);
@@ -110,7 +140,8 @@ const Operation operations[] = {
          Keep(a3.Transpose());
          sink = (a3 == b3) + (a3 != b3);
      }},
-    {"Matrix3f builders and appliers", [] {
+    {"Matrix3f builders and appliers",
+     [] {
          Keep(Matrix3f::Translation(1, 2));
          Keep(Matrix3f::Scaling(1, 2));
          Keep(Matrix3f::RotationX(5));
@@ -127,6 +158,7 @@ const Operation operations[] = {
          Keep(a3.Rotate(5, 1, 2, 3, 0));
      }},
 };
+// clang-format on
 
 TEST(MathAllocation, NoOperationAllocates)
 {
@@ -143,4 +175,4 @@ TEST(MathAllocation, NoOperationAllocates)
     }
 }
 
-} // namespace
+}  // namespace

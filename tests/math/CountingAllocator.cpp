@@ -8,7 +8,7 @@ namespace {
 
 std::atomic<long> allocations{0};
 
-} // namespace
+}  // namespace
 
 long AllocationCount()
 {

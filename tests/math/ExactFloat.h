@@ -32,9 +32,8 @@ inline ::testing::AssertionResult SameBits(const float* actual, const float* exp
     for (int i = 0; i < count; ++i) {
         if (Bits(actual[i]) != Bits(expected[i])) {
             return ::testing::AssertionFailure()
-                   << "element " << i << ": " << actual[i] << " (0x" << std::hex << Bits(actual[i])
-                   << ") instead of " << std::dec << expected[i] << " (0x" << std::hex << Bits(expected[i])
-                   << ")";
+                   << "element " << i << ": " << actual[i] << " (0x" << std::hex << Bits(actual[i]) << ") instead of "
+                   << std::dec << expected[i] << " (0x" << std::hex << Bits(expected[i]) << ")";
         }
     }
     return ::testing::AssertionSuccess();
@@ -66,8 +65,8 @@ inline ::testing::AssertionResult SameBits(const Vector3f& actual, const Vector3
 
 inline Matrix4f FromArray(const std::array<float, 16>& m)
 {
-    return Matrix4f(m[0], m[1], m[2], m[3], m[4], m[5], m[6], m[7],
-                    m[8], m[9], m[10], m[11], m[12], m[13], m[14], m[15]);
+    return Matrix4f(m[0], m[1], m[2], m[3], m[4], m[5], m[6], m[7], m[8], m[9], m[10], m[11], m[12], m[13], m[14],
+                    m[15]);
 }
 
 inline Matrix3f FromArray(const std::array<float, 9>& m)
@@ -169,9 +168,9 @@ inline std::array<float, 9> AxisRotation(float degrees, float x, float y, float 
     const float xx = x * x, yy = y * y, zz = z * z, xy = x * y, yz = y * z, zx = z * x;
     const float xs = x * a.s, ys = y * a.s, zs = z * a.s, t = 1.0f - a.c;
     auto f = [](double value) { return static_cast<float>(value); };
-    return {f(D(t) * D(xx) + D(a.c)), f(D(t) * D(xy) - D(zs)), f(D(t) * D(zx) + D(ys)),
-            f(D(t) * D(xy) + D(zs)), f(D(t) * D(yy) + D(a.c)), f(D(t) * D(yz) - D(xs)),
-            f(D(t) * D(zx) - D(ys)), f(D(t) * D(yz) + D(xs)), f(D(t) * D(zz) + D(a.c))};
+    return {f(D(t) * D(xx) + D(a.c)), f(D(t) * D(xy) - D(zs)),  f(D(t) * D(zx) + D(ys)),
+            f(D(t) * D(xy) + D(zs)),  f(D(t) * D(yy) + D(a.c)), f(D(t) * D(yz) - D(xs)),
+            f(D(t) * D(zx) - D(ys)),  f(D(t) * D(yz) + D(xs)),  f(D(t) * D(zz) + D(a.c))};
 }
 
 inline Matrix4f Rotation4(float degrees, float x, float y, float z)
@@ -196,4 +195,4 @@ inline Matrix3f Product3(const Matrix3f& a, const Matrix3f& b)
     return r;
 }
 
-} // namespace reference
+}  // namespace reference

@@ -98,7 +98,8 @@ TEST_F(GlmDifferential, AxisAndArbitraryAxisRotations)
         EXPECT_TRUE(Close(Matrix4f::RotationY(degrees), glm::rotate(glm::mat4(1), radians, glm::vec3(0, 1, 0)), 1));
         EXPECT_TRUE(Close(Matrix4f::RotationZ(degrees), glm::rotate(glm::mat4(1), radians, glm::vec3(0, 0, 1)), 1));
         const float x = random.Value(), y = random.Value(), z = random.Value();
-        EXPECT_TRUE(Close(Matrix4f::Rotation(degrees, x, y, z), glm::rotate(glm::mat4(1), -radians, glm::vec3(x, y, z)), 1, 8));
+        EXPECT_TRUE(
+            Close(Matrix4f::Rotation(degrees, x, y, z), glm::rotate(glm::mat4(1), -radians, glm::vec3(x, y, z)), 1, 8));
 
         const Matrix3f ours = Matrix3f::Rotation(degrees, x, y, z);
         const glm::mat3 theirs(glm::rotate(glm::mat4(1), -radians, glm::vec3(x, y, z)));
@@ -147,4 +148,4 @@ TEST_F(GlmDifferential, FrustumAndPerspective)
     }
 }
 
-} // namespace
+}  // namespace

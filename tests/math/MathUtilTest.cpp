@@ -24,14 +24,10 @@ TEST(NearlyEqual, StrictlyBelowTheTolerance)
     const float nan = std::numeric_limits<float>::quiet_NaN();
     const float inf = std::numeric_limits<float>::infinity();
     const NearlyEqualCase cases[] = {
-        {0, tolerance, false},
-        {0, std::nextafter(tolerance, 0.0f), true},
-        {-tolerance, 0, false},
-        {1, 1 + 1e-5f, false},
-        {100, 100 + 1e-5f, true},
-        {0.0f, -0.0f, true},
-        {nan, nan, false},
-        {nan, 0, false},
+        {0, tolerance, false},    {0, std::nextafter(tolerance, 0.0f), true},
+        {-tolerance, 0, false},   {1, 1 + 1e-5f, false},
+        {100, 100 + 1e-5f, true}, {0.0f, -0.0f, true},
+        {nan, nan, false},        {nan, 0, false},
         {inf, inf, false},
     };
     for (const NearlyEqualCase& c : cases) {
@@ -75,4 +71,4 @@ TEST(Vectors, IndexNamesTheComponentsInOrder)
     EXPECT_TRUE(SameBits(u, Vector3f(-1, -2, -3)));
 }
 
-} // namespace
+}  // namespace

@@ -188,7 +188,8 @@ TEST(Matrix3fRotation, AgreesWithTheAxisRotationsByTheNegatedAngle)
     for (int n = 0; n < 100; ++n) {
         const float degrees = random.Value(-360, 360);
         const float x = random.Value(), y = random.Value(), z = random.Value();
-        EXPECT_TRUE(SameBits(Matrix3f::Rotation(degrees, x, y, z), FromArray(reference::AxisRotation(degrees, x, y, z))));
+        EXPECT_TRUE(
+            SameBits(Matrix3f::Rotation(degrees, x, y, z), FromArray(reference::AxisRotation(degrees, x, y, z))));
     }
 }
 
@@ -223,4 +224,4 @@ TEST(Matrix3fAppliers, OrderOneIsReceiverTimesTransformAnyOtherIsTransformTimesR
     }
 }
 
-} // namespace
+}  // namespace

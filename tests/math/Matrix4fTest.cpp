@@ -210,10 +210,8 @@ TEST(Matrix4fElementWise, ScalarFirstDivisionDividesTheScalarByEachElement)
 {
     const float nan = std::numeric_limits<float>::quiet_NaN();
     const ScalarFirstDivisionCase cases[] = {
-        {"one", 1.0f, 1.0f, inf},
-        {"minus two", -2.0f, -2.0f, -inf},
-        {"zero", 0.0f, 0.0f, nan},
-        {"infinity", inf, inf, inf},
+        {"one", 1.0f, 1.0f, inf},  {"minus two", -2.0f, -2.0f, -inf},
+        {"zero", 0.0f, 0.0f, nan}, {"infinity", inf, inf, inf},
         {"NaN", nan, nan, nan},
     };
     for (const ScalarFirstDivisionCase& c : cases) {
@@ -274,13 +272,10 @@ TEST(Matrix4fComparison, UnequalIsTheNegationOfEqual)
         {"same", Counting(), Counting(), true, false},
         {"one element differs", identity, WithElement(identity, 5, 2), false, true},
         {"every element differs by 1", identity, AllPlus(identity, 1), false, true},
-        {"nine tenths of the tolerance", Counting(), WithElement(Counting(), 1, 1 + 0.9f * tolerance),
-         true, false},
-        {"ten times the tolerance", Counting(), WithElement(Counting(), 1, 1 + 10 * tolerance), false,
-         true},
+        {"nine tenths of the tolerance", Counting(), WithElement(Counting(), 1, 1 + 0.9f * tolerance), true, false},
+        {"ten times the tolerance", Counting(), WithElement(Counting(), 1, 1 + 10 * tolerance), false, true},
         {"last element differs", identity, WithElement(identity, 15, 3), false, true},
-        {"NaN equals nothing", WithElement(identity, 0, nan), WithElement(identity, 0, nan), false,
-         true},
+        {"NaN equals nothing", WithElement(identity, 0, nan), WithElement(identity, 0, nan), false, true},
     };
     for (const ComparisonCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -326,4 +321,4 @@ TEST(Matrix4fResults, EarlierResultsKeepTheirValuesAfterLaterCalls)
     EXPECT_TRUE(SameBits(secondSum, b * 2.0f));
 }
 
-} // namespace
+}  // namespace

@@ -15,10 +15,8 @@ const Matrix4f identity;
 
 TEST(Matrix4fBuilders, TranslationAndScalingLayout)
 {
-    EXPECT_TRUE(SameBits(Matrix4f::Translation(1, 2, 3),
-                         Matrix4f(1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 1, 2, 3, 1)));
-    EXPECT_TRUE(SameBits(Matrix4f::Scaling(2, 3, 4),
-                         Matrix4f(2, 0, 0, 0, 0, 3, 0, 0, 0, 0, 4, 0, 0, 0, 0, 1)));
+    EXPECT_TRUE(SameBits(Matrix4f::Translation(1, 2, 3), Matrix4f(1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 1, 2, 3, 1)));
+    EXPECT_TRUE(SameBits(Matrix4f::Scaling(2, 3, 4), Matrix4f(2, 0, 0, 0, 0, 3, 0, 0, 0, 0, 4, 0, 0, 0, 0, 1)));
 }
 
 TEST(Matrix4fBuilders, AxisRotationsAreBitExactAndTurnCounterClockwise)
@@ -27,12 +25,12 @@ TEST(Matrix4fBuilders, AxisRotationsAreBitExactAndTurnCounterClockwise)
     for (float degrees : angles) {
         SCOPED_TRACE(degrees);
         const reference::SinCos a = reference::OfDegrees(degrees);
-        EXPECT_TRUE(SameBits(Matrix4f::RotationX(degrees),
-                             Matrix4f(1, 0, 0, 0, 0, a.c, a.s, 0, 0, -a.s, a.c, 0, 0, 0, 0, 1)));
-        EXPECT_TRUE(SameBits(Matrix4f::RotationY(degrees),
-                             Matrix4f(a.c, 0, -a.s, 0, 0, 1, 0, 0, a.s, 0, a.c, 0, 0, 0, 0, 1)));
-        EXPECT_TRUE(SameBits(Matrix4f::RotationZ(degrees),
-                             Matrix4f(a.c, a.s, 0, 0, -a.s, a.c, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1)));
+        EXPECT_TRUE(
+            SameBits(Matrix4f::RotationX(degrees), Matrix4f(1, 0, 0, 0, 0, a.c, a.s, 0, 0, -a.s, a.c, 0, 0, 0, 0, 1)));
+        EXPECT_TRUE(
+            SameBits(Matrix4f::RotationY(degrees), Matrix4f(a.c, 0, -a.s, 0, 0, 1, 0, 0, a.s, 0, a.c, 0, 0, 0, 0, 1)));
+        EXPECT_TRUE(
+            SameBits(Matrix4f::RotationZ(degrees), Matrix4f(a.c, a.s, 0, 0, -a.s, a.c, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1)));
     }
     // At 90 degrees the cosine of the float radian value is not 0.
     const float c = reference::OfDegrees(90).c;
@@ -123,8 +121,7 @@ TEST(Matrix4fAppliers, OrderOneIsReceiverTimesTransformAnyOtherIsTransformTimesR
         {"RotateX", [](const Matrix4f& m, int o) { return m.RotateX(20, o); }, Matrix4f::RotationX(20)},
         {"RotateY", [](const Matrix4f& m, int o) { return m.RotateY(0.4f, o); }, Matrix4f::RotationY(0.4f)},
         {"RotateZ", [](const Matrix4f& m, int o) { return m.RotateZ(-70, o); }, Matrix4f::RotationZ(-70)},
-        {"Rotate", [](const Matrix4f& m, int o) { return m.Rotate(50, 1, 2, 3, o); },
-         Matrix4f::Rotation(50, 1, 2, 3)},
+        {"Rotate", [](const Matrix4f& m, int o) { return m.Rotate(50, 1, 2, 3, o); }, Matrix4f::Rotation(50, 1, 2, 3)},
     };
     RandomMatrices random(22);
     const Matrix4f receiver = random.Matrix4();
@@ -168,8 +165,8 @@ Matrix4f Garbage()
 Matrix4f ExpectedFrustum(float l, float r, float b, float t, float n, float f)
 {
     const float twoNear = n * 2, rl = r - l, tb = t - b, fn = f - n;
-    return Matrix4f(twoNear / rl, 0, 0, 0, 0, twoNear / tb, 0, 0, (r + l) / rl, (t + b) / tb,
-                    (-f - n) / fn, -1, 0, 0, (-twoNear * f) / fn, 0);
+    return Matrix4f(twoNear / rl, 0, 0, 0, 0, twoNear / tb, 0, 0, (r + l) / rl, (t + b) / tb, (-f - n) / fn, -1, 0, 0,
+                    (-twoNear * f) / fn, 0);
 }
 
 TEST(Matrix4fProjection, FrustumValues)
@@ -208,7 +205,8 @@ TEST(Matrix4fProjection, PerspectiveUsesTheUnhalvedAngle)
         SCOPED_TRACE(c.angle);
         Matrix4f m = Garbage();
         Perspective(m, c.angle, c.aspect, c.near, c.far);
-        const float radians = static_cast<float>((static_cast<double>(c.angle) * 2 * static_cast<double>(3.1415927f)) / 360);
+        const float radians =
+            static_cast<float>((static_cast<double>(c.angle) * 2 * static_cast<double>(3.1415927f)) / 360);
         const float top = static_cast<float>(std::tan(static_cast<double>(radians))) * c.near;
         const float right = top * c.aspect;
         EXPECT_TRUE(SameBits(m, ExpectedFrustum(-right, right, -top, top, c.near, c.far)));
@@ -231,4 +229,4 @@ TEST(Matrix4fProjection, PerspectiveAtNinetyDegreesGoesPastTheQuarterTurn)
     EXPECT_GT(m[5], -1e-6f);
 }
 
-} // namespace
+}  // namespace

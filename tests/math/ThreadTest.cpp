@@ -45,10 +45,10 @@ Results Compute(const Inputs& in)
 
 bool Same(const Results& a, const Results& b)
 {
-    return SameBits(a.product, b.product) && SameBits(a.compound, b.compound) && SameBits(a.transpose, b.transpose)
-           && SameBits(a.rotation, b.rotation) && SameBits(a.rotated, b.rotated) && SameBits(a.sum, b.sum)
-           && SameBits(a.negated, b.negated) && SameBits(a.matrixTimesVector, b.matrixTimesVector)
-           && SameBits(a.vectorTimesMatrix, b.vectorTimesMatrix) && SameBits(a.product3, b.product3);
+    return SameBits(a.product, b.product) && SameBits(a.compound, b.compound) && SameBits(a.transpose, b.transpose) &&
+           SameBits(a.rotation, b.rotation) && SameBits(a.rotated, b.rotated) && SameBits(a.sum, b.sum) &&
+           SameBits(a.negated, b.negated) && SameBits(a.matrixTimesVector, b.matrixTimesVector) &&
+           SameBits(a.vectorTimesMatrix, b.vectorTimesMatrix) && SameBits(a.product3, b.product3);
 }
 
 TEST(MathThreads, ConcurrentCallsGiveTheSingleThreadResults)
@@ -57,7 +57,7 @@ TEST(MathThreads, ConcurrentCallsGiveTheSingleThreadResults)
     std::vector<Inputs> inputs(64);
     for (Inputs& in : inputs) {
         in = {random.Matrix4(), random.Matrix4(), random.Vector4(), random.Value(-360, 360),
-              random.Value(), random.Value(), random.Value()};
+              random.Value(),   random.Value(),   random.Value()};
     }
     std::vector<Results> expected;
     for (const Inputs& in : inputs) {
@@ -89,4 +89,4 @@ TEST(MathThreads, ConcurrentCallsGiveTheSingleThreadResults)
     }
 }
 
-} // namespace
+}  // namespace

@@ -10,14 +10,16 @@ using platform_testing::DisplayMode;
 
 class DisplayModes : public WindowFixture {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         WindowFixture::SetUp();
         window = MakeWindow(&programFormat, 640, 480);
         ASSERT_NE(window, nullptr);
         ShowWindow(window, SW_SHOW);
     }
 
-    static DEVMODEA Request(DWORD width, DWORD height, DWORD bits, DWORD refresh) {
+    static DEVMODEA Request(DWORD width, DWORD height, DWORD bits, DWORD refresh)
+    {
         DEVMODEA mode{};
         mode.dmSize = sizeof(mode);
         mode.dmFields = DM_PELSWIDTH | DM_PELSHEIGHT | DM_BITSPERPEL | DM_DISPLAYFREQUENCY;
@@ -28,7 +30,8 @@ protected:
         return mode;
     }
 
-    static int DeviceCaps(HWND window, int index) {
+    static int DeviceCaps(HWND window, int index)
+    {
         HDC deviceContext = GetDC(window);
         const int value = GetDeviceCaps(deviceContext, index);
         ReleaseDC(window, deviceContext);
@@ -39,16 +42,14 @@ protected:
 };
 
 const std::vector<DisplayMode> table = {
-    {640, 480, 32, 60, true},
-    {800, 600, 16, 60, true},
-    {800, 600, 32, 75, true},
-    {800, 600, 32, 60, false},
-    {1024, 768, 32, 60, true},
+    {640, 480, 32, 60, true},  {800, 600, 16, 60, true},  {800, 600, 32, 75, true},
+    {800, 600, 32, 60, false}, {1024, 768, 32, 60, true},
 };
 
 }  // namespace
 
-TEST_F(DisplayModes, TableIsListedInOrderAndTheDefaultIsCurrent) {
+TEST_F(DisplayModes, TableIsListedInOrderAndTheDefaultIsCurrent)
+{
     platform_testing::UseDisplayModes(table, 4);
     DEVMODEA mode{};
     mode.dmSize = sizeof(mode);
@@ -69,7 +70,8 @@ TEST_F(DisplayModes, TableIsListedInOrderAndTheDefaultIsCurrent) {
     EXPECT_EQ(DeviceCaps(window, VREFRESH), 60);
 }
 
-TEST_F(DisplayModes, ChangeResultsFollowTheTable) {
+TEST_F(DisplayModes, ChangeResultsFollowTheTable)
+{
     platform_testing::UseDisplayModes(table, 4);
     struct Case {
         DEVMODEA request;
@@ -92,7 +94,8 @@ TEST_F(DisplayModes, ChangeResultsFollowTheTable) {
     EXPECT_EQ(platform_testing::RecordedDisplayChanges(), (std::vector<DWORD>{CDS_NORESET}));
 }
 
-TEST_F(DisplayModes, FullScreenSwitchesTheTableModeAndNullRestoresTheDefault) {
+TEST_F(DisplayModes, FullScreenSwitchesTheTableModeAndNullRestoresTheDefault)
+{
     platform_testing::UseDisplayModes(table, 4);
     DEVMODEA request = Request(800, 600, 32, 75);
     ASSERT_EQ(ChangeDisplaySettingsA(&request, CDS_FULLSCREEN), DISP_CHANGE_SUCCESSFUL);
@@ -107,7 +110,8 @@ TEST_F(DisplayModes, FullScreenSwitchesTheTableModeAndNullRestoresTheDefault) {
     EXPECT_EQ(rect.right - rect.left, 640);
 }
 
-TEST_F(DisplayModes, RealDisplayListsItsCurrentMode) {
+TEST_F(DisplayModes, RealDisplayListsItsCurrentMode)
+{
     DEVMODEA current{};
     current.dmSize = sizeof(current);
     ASSERT_TRUE(EnumDisplaySettingsA(nullptr, ENUM_CURRENT_SETTINGS, &current));
@@ -128,7 +132,8 @@ TEST_F(DisplayModes, RealDisplayListsItsCurrentMode) {
     EXPECT_TRUE(listed);
 }
 
-TEST_F(DisplayModes, RealFullScreenCoversTheScreenAndTheWayBackRestoresTheWindowedSize) {
+TEST_F(DisplayModes, RealFullScreenCoversTheScreenAndTheWayBackRestoresTheWindowedSize)
+{
     DEVMODEA current{};
     current.dmSize = sizeof(current);
     ASSERT_TRUE(EnumDisplaySettingsA(nullptr, ENUM_CURRENT_SETTINGS, &current));

@@ -11,12 +11,14 @@ namespace {
 
 class GlContext : public WindowFixture {
 protected:
-    void TearDown() override {
+    void TearDown() override
+    {
         wglMakeCurrent(nullptr, nullptr);
         WindowFixture::TearDown();
     }
 
-    HGLRC MakeCurrentContext(HWND window) {
+    HGLRC MakeCurrentContext(HWND window)
+    {
         HDC deviceContext = GetDC(window);
         HGLRC context = wglCreateContext(deviceContext);
         EXPECT_NE(context, nullptr);
@@ -25,7 +27,8 @@ protected:
     }
 };
 
-bool Compiles(GLenum type, const char* source) {
+bool Compiles(GLenum type, const char* source)
+{
     GLuint shader = glCreateShader(type);
     glShaderSource(shader, 1, &source, nullptr);
     glCompileShader(shader);
@@ -37,7 +40,8 @@ bool Compiles(GLenum type, const char* source) {
 
 }  // namespace
 
-TEST_F(GlContext, LegacyContextCompilesGlsl110WithGlVertex) {
+TEST_F(GlContext, LegacyContextCompilesGlsl110WithGlVertex)
+{
     HWND window = MakeWindow(&programFormat);
     ASSERT_NE(window, nullptr);
     HGLRC context = MakeCurrentContext(window);
@@ -50,7 +54,8 @@ TEST_F(GlContext, LegacyContextCompilesGlsl110WithGlVertex) {
     EXPECT_EQ(wglGetCurrentContext(), nullptr);
 }
 
-TEST_F(GlContext, ClearedBackBufferIsReadBeforeTheSwap) {
+TEST_F(GlContext, ClearedBackBufferIsReadBeforeTheSwap)
+{
     HWND window = MakeWindow(&programFormat, 64, 64);
     MakeCurrentContext(window);
     glClearColor(0.0f, 1.0f, 0.0f, 1.0f);
@@ -70,7 +75,8 @@ TEST_F(GlContext, ClearedBackBufferIsReadBeforeTheSwap) {
     EXPECT_EQ(pixel[2], 0);
 }
 
-TEST_F(GlContext, SurfaceHasAtLeastTheRequestedBits) {
+TEST_F(GlContext, SurfaceHasAtLeastTheRequestedBits)
+{
     HWND window = MakeWindow(&programFormat);
     HDC deviceContext = GetDC(window);
     const int format = GetPixelFormat(deviceContext);
@@ -84,7 +90,8 @@ TEST_F(GlContext, SurfaceHasAtLeastTheRequestedBits) {
     EXPECT_EQ(wglGetCurrentContext(), nullptr);
 }
 
-TEST_F(GlContext, PixelFormatIsSetOnce) {
+TEST_F(GlContext, PixelFormatIsSetOnce)
+{
     HWND window = MakeWindow(&programFormat);
     HDC deviceContext = GetDC(window);
     const int format = GetPixelFormat(deviceContext);
@@ -97,7 +104,8 @@ TEST_F(GlContext, PixelFormatIsSetOnce) {
     EXPECT_EQ(GetPixelFormat(deviceContext), format);
 }
 
-TEST_F(GlContext, PixelFormatSetAfterCreationAlsoGivesAContext) {
+TEST_F(GlContext, PixelFormatSetAfterCreationAlsoGivesAContext)
+{
     HWND window = MakeWindow();
     HDC deviceContext = GetDC(window);
     EXPECT_EQ(wglCreateContext(deviceContext), nullptr);
@@ -108,7 +116,8 @@ TEST_F(GlContext, PixelFormatSetAfterCreationAlsoGivesAContext) {
     EXPECT_TRUE(Compiles(GL_FRAGMENT_SHADER, "#version 110\nvoid main() { gl_FragColor = vec4(1.0); }\n"));
 }
 
-TEST_F(GlContext, CreatingAContextLeavesTheCurrentOneCurrent) {
+TEST_F(GlContext, CreatingAContextLeavesTheCurrentOneCurrent)
+{
     HWND window = MakeWindow(&programFormat);
     HDC deviceContext = GetDC(window);
     HGLRC first = wglCreateContext(deviceContext);
@@ -126,7 +135,8 @@ TEST_F(GlContext, CreatingAContextLeavesTheCurrentOneCurrent) {
     EXPECT_FALSE(wglDeleteContext(nullptr));
 }
 
-TEST_F(GlContext, DrawingAndSwappingAfterTheWindowIsGoneDoNoHarm) {
+TEST_F(GlContext, DrawingAndSwappingAfterTheWindowIsGoneDoNoHarm)
+{
     HWND window = MakeWindow(&programFormat);
     ShowWindow(window, SW_SHOW);
     HDC deviceContext = GetDC(window);

@@ -15,11 +15,14 @@ using MessageBox = WindowFixture;
 // named caption until it is gone; exits 0 once it answered one, 1 if no such
 // window came within 30 seconds. A process, not a thread: SDL forks to show
 // its box, and a fork beside a running thread can inherit its locks.
-pid_t StartAnswering(const std::string& caption) {
+pid_t StartAnswering(const std::string& caption)
+{
     const std::string script =
         "end=$(($(date +%s) + 30)); pressed=0\n"
         "while [ \"$(date +%s)\" -lt \"$end\" ]; do\n"
-        "  id=$(xwininfo -root -tree | grep -F '\"" + caption + "\"' | awk '{print $1; exit}')\n"
+        "  id=$(xwininfo -root -tree | grep -F '\"" +
+        caption +
+        "\"' | awk '{print $1; exit}')\n"
         "  if [ -n \"$id\" ]; then xdotool key --window \"$id\" Return; pressed=1\n"
         "  elif [ \"$pressed\" = 1 ]; then exit 0; fi\n"
         "  sleep 0.2\n"
@@ -35,7 +38,8 @@ pid_t StartAnswering(const std::string& caption) {
 
 }  // namespace
 
-TEST_F(MessageBox, AnsweredBoxesAreRecordedWithWin32sDefaultCaption) {
+TEST_F(MessageBox, AnsweredBoxesAreRecordedWithWin32sDefaultCaption)
+{
     HWND window = MakeWindow();
     platform_testing::AnswerMessageBoxes(true);
     ::testing::internal::CaptureStderr();
@@ -59,7 +63,8 @@ TEST_F(MessageBox, AnsweredBoxesAreRecordedWithWin32sDefaultCaption) {
     EXPECT_TRUE(platform_testing::RecordedMessageBoxes().empty());
 }
 
-TEST_F(MessageBox, RealBoxIsModalUntilReturnIsPressed) {
+TEST_F(MessageBox, RealBoxIsModalUntilReturnIsPressed)
+{
     HWND window = MakeWindow();
     ShowWindow(window, SW_SHOW);
     const pid_t answerer = StartAnswering("Orvane Test Box");

@@ -14,7 +14,8 @@ namespace {
 
 class MessageQueue : public WindowFixture {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         WindowFixture::SetUp();
         window = MakeWindow(&programFormat);
         ASSERT_NE(window, nullptr);
@@ -24,13 +25,15 @@ protected:
 
     // Messages the system produced on its own (none are expected, but a
     // window manager could send some) are dropped before each test.
-    void Drain() {
+    void Drain()
+    {
         MSG message{};
         while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
         }
     }
 
-    std::vector<MSG> TakeAll() {
+    std::vector<MSG> TakeAll()
+    {
         std::vector<MSG> taken;
         MSG message{};
         while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
@@ -50,7 +53,8 @@ struct KeyCase {
     SDL_Keycode sdlKey;
 };
 
-std::string KeyName(const ::testing::TestParamInfo<KeyCase>& key) {
+std::string KeyName(const ::testing::TestParamInfo<KeyCase>& key)
+{
     std::string name;
     for (const char* part = SDL_GetKeyName(key.param.sdlKey); *part != '\0'; ++part) {
         if (std::isalnum(static_cast<unsigned char>(*part))) {
@@ -66,12 +70,14 @@ class KeyTranslation : public MessageQueue, public ::testing::WithParamInterface
 
 }  // namespace
 
-TEST_F(MessageQueue, EmptyQueueGivesNothing) {
+TEST_F(MessageQueue, EmptyQueueGivesNothing)
+{
     MSG message{};
     EXPECT_FALSE(PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE));
 }
 
-TEST_F(MessageQueue, PostedMessagesAndInputComeInArrivalOrderAndQuitLast) {
+TEST_F(MessageQueue, PostedMessagesAndInputComeInArrivalOrderAndQuitLast)
+{
     PostQuitMessage(7);
     PostMessageA(window, WM_KEYDOWN, 'A', 0);
     platform_testing::PushKey(window, VK_SPACE, true, false);
@@ -92,7 +98,8 @@ TEST_F(MessageQueue, PostedMessagesAndInputComeInArrivalOrderAndQuitLast) {
     EXPECT_FALSE(PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE));
 }
 
-TEST_F(MessageQueue, NoRemovePeeksWithoutTaking) {
+TEST_F(MessageQueue, NoRemovePeeksWithoutTaking)
+{
     PostMessageA(window, WM_KEYDOWN, VK_ESCAPE, 0);
     MSG peeked{};
     ASSERT_TRUE(PeekMessageA(&peeked, nullptr, 0, 0, PM_NOREMOVE));
@@ -103,7 +110,8 @@ TEST_F(MessageQueue, NoRemovePeeksWithoutTaking) {
     EXPECT_FALSE(PeekMessageA(&taken, nullptr, 0, 0, PM_REMOVE));
 }
 
-TEST_F(MessageQueue, QuitIsTakenOnce) {
+TEST_F(MessageQueue, QuitIsTakenOnce)
+{
     PostQuitMessage(0);
     MSG message{};
     ASSERT_TRUE(PeekMessageA(&message, nullptr, 0, 0, PM_NOREMOVE));
@@ -114,7 +122,8 @@ TEST_F(MessageQueue, QuitIsTakenOnce) {
     EXPECT_FALSE(PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE));
 }
 
-TEST_F(MessageQueue, AutoRepeatDeliversFurtherKeyDowns) {
+TEST_F(MessageQueue, AutoRepeatDeliversFurtherKeyDowns)
+{
     platform_testing::PushKey(window, VK_SPACE, true, false);
     platform_testing::PushKey(window, VK_SPACE, true, true);
     platform_testing::PushKey(window, VK_SPACE, true, true);
@@ -130,7 +139,8 @@ TEST_F(MessageQueue, AutoRepeatDeliversFurtherKeyDowns) {
     EXPECT_NE(static_cast<DWORD>(taken[3].lParam) & (1u << 31), 0u);
 }
 
-TEST_F(MessageQueue, DispatchCallsTheHookThenTheWindowProcedure) {
+TEST_F(MessageQueue, DispatchCallsTheHookThenTheWindowProcedure)
+{
     std::vector<std::string> order;
     platform_testing::OnDispatchMessage([&](const MSG& message) {
         EXPECT_EQ(message.hwnd, window);
@@ -152,7 +162,8 @@ TEST_F(MessageQueue, DispatchCallsTheHookThenTheWindowProcedure) {
     EXPECT_FALSE(PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE));
 }
 
-TEST_F(MessageQueue, CloseButtonDispatchedToDefWindowProcDestroysTheWindow) {
+TEST_F(MessageQueue, CloseButtonDispatchedToDefWindowProcDestroysTheWindow)
+{
     platform_testing::PushCloseRequest(window);
     MSG message{};
     ASSERT_TRUE(PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE));
@@ -162,7 +173,8 @@ TEST_F(MessageQueue, CloseButtonDispatchedToDefWindowProcDestroysTheWindow) {
     EXPECT_EQ(MessagesTo(window), (std::vector<UINT>{WM_CREATE, WM_CLOSE, WM_DESTROY}));
 }
 
-TEST_F(MessageQueue, DeleteWindowRequestFromXBecomesWmClose) {
+TEST_F(MessageQueue, DeleteWindowRequestFromXBecomesWmClose)
+{
     SetWindowTextA(window, "Close Me");
     ASSERT_EQ(test_support::RequestCloseOfWindowsNamed("Close Me"), 1);
     MSG message{};
@@ -178,7 +190,8 @@ TEST_F(MessageQueue, DeleteWindowRequestFromXBecomesWmClose) {
     EXPECT_TRUE(IsWindow(window));
 }
 
-TEST_F(MessageQueue, MessagesOfADestroyedWindowAreDropped) {
+TEST_F(MessageQueue, MessagesOfADestroyedWindowAreDropped)
+{
     PostMessageA(window, WM_KEYDOWN, 'A', 0);
     DestroyWindow(window);
     MSG message{};
@@ -186,7 +199,8 @@ TEST_F(MessageQueue, MessagesOfADestroyedWindowAreDropped) {
     EXPECT_FALSE(PostMessageA(window, WM_KEYDOWN, 'A', 0));
 }
 
-TEST_P(KeyTranslation, SdlKeyBecomesItsVirtualKeyBothWays) {
+TEST_P(KeyTranslation, SdlKeyBecomesItsVirtualKeyBothWays)
+{
     const KeyCase key = GetParam();
     SDL_Event event{};
     event.type = SDL_KEYDOWN;
@@ -215,6 +229,5 @@ INSTANTIATE_TEST_SUITE_P(
                       KeyCase{VK_SHIFT, SDLK_LSHIFT}, KeyCase{VK_CONTROL, SDLK_LCTRL}, KeyCase{VK_MENU, SDLK_LALT},
                       KeyCase{VK_BACK, SDLK_BACKSPACE}, KeyCase{VK_TAB, SDLK_TAB}, KeyCase{VK_DELETE, SDLK_DELETE},
                       KeyCase{VK_NUMPAD0 + 5, SDLK_KP_5}, KeyCase{VK_SHIFT, SDLK_RSHIFT},
-                      KeyCase{VK_CONTROL, SDLK_RCTRL}, KeyCase{VK_MENU, SDLK_RALT},
-                      KeyCase{VK_RETURN, SDLK_KP_ENTER}),
+                      KeyCase{VK_CONTROL, SDLK_RCTRL}, KeyCase{VK_MENU, SDLK_RALT}, KeyCase{VK_RETURN, SDLK_KP_ENTER}),
     KeyName);

@@ -8,7 +8,8 @@ namespace {
 
 class NoDisplay : public WindowFixture {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"}) {
             unsetenv(name);
         }
@@ -18,20 +19,23 @@ protected:
 
 }  // namespace
 
-TEST_F(NoDisplay, CreateWindowGivesNullWithoutDeliveringWmCreate) {
+TEST_F(NoDisplay, CreateWindowGivesNullWithoutDeliveringWmCreate)
+{
     EXPECT_EQ(MakeWindow(), nullptr);
     EXPECT_TRUE(log.empty());
     EXPECT_TRUE(UnregisterClassA(className, GetModuleHandleA(nullptr)));
 }
 
-TEST_F(NoDisplay, MessageBoxWritesItsTextToStandardErrorAndAnswersOk) {
+TEST_F(NoDisplay, MessageBoxWritesItsTextToStandardErrorAndAnswersOk)
+{
     ::testing::internal::CaptureStderr();
     EXPECT_EQ(MessageBoxA(nullptr, "WINDOW DID NOT INIT", nullptr, MB_OK), IDOK);
     const std::string errors = ::testing::internal::GetCapturedStderr();
     EXPECT_NE(errors.find("Error: WINDOW DID NOT INIT\n"), std::string::npos) << errors;
 }
 
-TEST_F(NoDisplay, PostedMessagesStillFlow) {
+TEST_F(NoDisplay, PostedMessagesStillFlow)
+{
     PostQuitMessage(3);
     MSG message{};
     ASSERT_TRUE(PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE));

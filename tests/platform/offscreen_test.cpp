@@ -12,7 +12,8 @@ namespace {
 
 class Offscreen : public WindowFixture {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         unsetenv("DISPLAY");
         unsetenv("WAYLAND_DISPLAY");
         setenv("SDL_VIDEODRIVER", "offscreen", 1);
@@ -22,7 +23,8 @@ protected:
 
 }  // namespace
 
-TEST_F(Offscreen, WindowAndContextAreCreated) {
+TEST_F(Offscreen, WindowAndContextAreCreated)
+{
     HWND window = MakeWindow(&programFormat);
     ASSERT_NE(window, nullptr);
     HDC deviceContext = GetDC(window);
@@ -39,7 +41,8 @@ TEST_F(Offscreen, WindowAndContextAreCreated) {
     wglDeleteContext(context);
 }
 
-TEST_F(Offscreen, MessageBoxFallsBackToStandardError) {
+TEST_F(Offscreen, MessageBoxFallsBackToStandardError)
+{
     ::testing::internal::CaptureStderr();
     EXPECT_EQ(MessageBoxA(nullptr, "OPENGL DID NOT INIT", "Orvane Demo!", MB_OK), IDOK);
     const std::string errors = ::testing::internal::GetCapturedStderr();

@@ -3,7 +3,8 @@
 
 using WindowClasses = WindowFixture;
 
-TEST_F(WindowClasses, SecondRegistrationOfANameFailsQuietlyAndTheFirstClassStays) {
+TEST_F(WindowClasses, SecondRegistrationOfANameFailsQuietlyAndTheFirstClassStays)
+{
     WNDCLASSEXA second{};
     second.cbSize = sizeof(second);
     second.lpfnWndProc = DefWindowProcA;
@@ -15,7 +16,8 @@ TEST_F(WindowClasses, SecondRegistrationOfANameFailsQuietlyAndTheFirstClassStays
     EXPECT_EQ(MessagesTo(window).front(), static_cast<UINT>(WM_CREATE));
 }
 
-TEST_F(WindowClasses, UnregisterIsRefusedWhileAWindowOfTheClassExists) {
+TEST_F(WindowClasses, UnregisterIsRefusedWhileAWindowOfTheClassExists)
+{
     HWND window = MakeWindow();
     EXPECT_FALSE(UnregisterClassA(className, GetModuleHandleA(nullptr)));
     DestroyWindow(window);
@@ -24,7 +26,8 @@ TEST_F(WindowClasses, UnregisterIsRefusedWhileAWindowOfTheClassExists) {
     EXPECT_EQ(MakeWindow(), nullptr);
 }
 
-TEST_F(WindowClasses, RegistrationWithoutNameOrProcedureOrWithAWrongSizeFails) {
+TEST_F(WindowClasses, RegistrationWithoutNameOrProcedureOrWithAWrongSizeFails)
+{
     WNDCLASSEXA windowClass{};
     windowClass.cbSize = sizeof(windowClass);
     windowClass.lpfnWndProc = DefWindowProcA;
@@ -39,7 +42,8 @@ TEST_F(WindowClasses, RegistrationWithoutNameOrProcedureOrWithAWrongSizeFails) {
     EXPECT_EQ(RegisterClassExA(nullptr), 0);
 }
 
-TEST_F(WindowClasses, ModuleHasNoIconsButTheSystemHasCursorsAndIcons) {
+TEST_F(WindowClasses, ModuleHasNoIconsButTheSystemHasCursorsAndIcons)
+{
     HINSTANCE module = GetModuleHandleA(nullptr);
     ASSERT_NE(module, nullptr);
     EXPECT_EQ(GetModuleHandleA("other.dll"), nullptr);

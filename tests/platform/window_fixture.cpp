@@ -12,7 +12,8 @@ const PIXELFORMATDESCRIPTOR* createFormat = nullptr;
 
 }  // namespace
 
-void WindowFixture::SetUp() {
+void WindowFixture::SetUp()
+{
     log.clear();
     onCreate = nullptr;
     onMessage = nullptr;
@@ -24,7 +25,8 @@ void WindowFixture::SetUp() {
     ASSERT_NE(RegisterClassExA(&windowClass), 0);
 }
 
-void WindowFixture::TearDown() {
+void WindowFixture::TearDown()
+{
     onMessage = nullptr;
     for (HWND window : made) {
         DestroyWindow(window);
@@ -33,7 +35,8 @@ void WindowFixture::TearDown() {
     platform_testing::Reset();
 }
 
-HWND WindowFixture::MakeWindow(const PIXELFORMATDESCRIPTOR* glFormat, int width, int height) {
+HWND WindowFixture::MakeWindow(const PIXELFORMATDESCRIPTOR* glFormat, int width, int height)
+{
     createFormat = glFormat;
     HWND window = CreateWindowExA(0, className, "Test Window", WS_OVERLAPPEDWINDOW, 10, 20, width, height, nullptr,
                                   nullptr, GetModuleHandleA(nullptr), nullptr);
@@ -42,7 +45,8 @@ HWND WindowFixture::MakeWindow(const PIXELFORMATDESCRIPTOR* glFormat, int width,
     return window;
 }
 
-std::vector<UINT> WindowFixture::MessagesTo(HWND window) const {
+std::vector<UINT> WindowFixture::MessagesTo(HWND window) const
+{
     std::vector<UINT> messages;
     for (const LoggedMessage& logged : log) {
         if (logged.window == window) {
@@ -52,7 +56,8 @@ std::vector<UINT> WindowFixture::MessagesTo(HWND window) const {
     return messages;
 }
 
-std::vector<SDL_Window*> WindowFixture::NativeWindows() {
+std::vector<SDL_Window*> WindowFixture::NativeWindows()
+{
     std::vector<SDL_Window*> windows;
     for (Uint32 id = 1; id < 256; ++id) {
         if (SDL_Window* native = SDL_GetWindowFromID(id)) {
@@ -62,7 +67,8 @@ std::vector<SDL_Window*> WindowFixture::NativeWindows() {
     return windows;
 }
 
-PIXELFORMATDESCRIPTOR WindowFixture::ProgramPixelFormat() {
+PIXELFORMATDESCRIPTOR WindowFixture::ProgramPixelFormat()
+{
     PIXELFORMATDESCRIPTOR format{};
     format.nSize = sizeof(format);
     format.nVersion = 1;
@@ -75,7 +81,8 @@ PIXELFORMATDESCRIPTOR WindowFixture::ProgramPixelFormat() {
     return format;
 }
 
-LRESULT CALLBACK WindowFixture::Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+LRESULT CALLBACK WindowFixture::Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
     log.push_back({window, message, wParam});
     if (message == WM_CREATE) {
         if (createFormat != nullptr) {

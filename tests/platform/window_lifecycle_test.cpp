@@ -5,7 +5,8 @@
 
 using Lifecycle = WindowFixture;
 
-TEST_F(Lifecycle, WmCreateReachesTheProcedureWithTheNewHandleBeforeCreateReturns) {
+TEST_F(Lifecycle, WmCreateReachesTheProcedureWithTheNewHandleBeforeCreateReturns)
+{
     HWND seenInCreate = nullptr;
     onCreate = [&](HWND window) {
         seenInCreate = window;
@@ -19,7 +20,8 @@ TEST_F(Lifecycle, WmCreateReachesTheProcedureWithTheNewHandleBeforeCreateReturns
     EXPECT_EQ(log.front().message, static_cast<UINT>(WM_CREATE));
 }
 
-TEST_F(Lifecycle, MinusOneFromWmCreateDestroysTheWindowAndReturnsNull) {
+TEST_F(Lifecycle, MinusOneFromWmCreateDestroysTheWindowAndReturnsNull)
+{
     HWND seenInCreate = nullptr;
     onCreate = [&](HWND window) {
         seenInCreate = window;
@@ -31,21 +33,24 @@ TEST_F(Lifecycle, MinusOneFromWmCreateDestroysTheWindowAndReturnsNull) {
     EXPECT_TRUE(UnregisterClassA(className, GetModuleHandleA(nullptr)));
 }
 
-TEST_F(Lifecycle, UnknownClassGivesNoWindowAndNoMessage) {
+TEST_F(Lifecycle, UnknownClassGivesNoWindowAndNoMessage)
+{
     EXPECT_EQ(CreateWindowExA(0, "No Such Class", "x", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr,
                               GetModuleHandleA(nullptr), nullptr),
               nullptr);
     EXPECT_TRUE(log.empty());
 }
 
-TEST_F(Lifecycle, FailedCreationRequestGivesNoWindowOnce) {
+TEST_F(Lifecycle, FailedCreationRequestGivesNoWindowOnce)
+{
     platform_testing::FailNextWindowCreation();
     EXPECT_EQ(MakeWindow(), nullptr);
     EXPECT_TRUE(log.empty());
     EXPECT_NE(MakeWindow(), nullptr);
 }
 
-TEST_F(Lifecycle, WindowStaysHiddenUntilShown) {
+TEST_F(Lifecycle, WindowStaysHiddenUntilShown)
+{
     for (const PIXELFORMATDESCRIPTOR* format : {static_cast<const PIXELFORMATDESCRIPTOR*>(nullptr), &programFormat}) {
         HWND window = MakeWindow(format);
         ASSERT_NE(window, nullptr);
@@ -59,7 +64,8 @@ TEST_F(Lifecycle, WindowStaysHiddenUntilShown) {
     }
 }
 
-TEST_F(Lifecycle, CloseThroughDefWindowProcDestroysAndDeliversWmDestroy) {
+TEST_F(Lifecycle, CloseThroughDefWindowProcDestroysAndDeliversWmDestroy)
+{
     HWND window = MakeWindow(&programFormat);
     ASSERT_NE(window, nullptr);
     ShowWindow(window, SW_SHOW);
@@ -70,7 +76,8 @@ TEST_F(Lifecycle, CloseThroughDefWindowProcDestroysAndDeliversWmDestroy) {
     EXPECT_EQ(GetDC(window), nullptr);
 }
 
-TEST_F(Lifecycle, DestroyWindowFromWmDestroyDoesNotRecurse) {
+TEST_F(Lifecycle, DestroyWindowFromWmDestroyDoesNotRecurse)
+{
     HWND window = MakeWindow();
     onMessage = [](HWND target, UINT message, WPARAM wParam, LPARAM lParam) {
         if (message == WM_DESTROY) {
@@ -82,7 +89,8 @@ TEST_F(Lifecycle, DestroyWindowFromWmDestroyDoesNotRecurse) {
     EXPECT_EQ(MessagesTo(window), (std::vector<UINT>{WM_CREATE, WM_DESTROY}));
 }
 
-TEST_F(Lifecycle, CaptionIsKeptAndReadBack) {
+TEST_F(Lifecycle, CaptionIsKeptAndReadBack)
+{
     HWND window = MakeWindow();
     char text[8];
     EXPECT_EQ(GetWindowTextA(window, text, sizeof(text)), 7);

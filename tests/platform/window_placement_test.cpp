@@ -5,14 +5,16 @@ namespace {
 
 class Placement : public WindowFixture {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         WindowFixture::SetUp();
         window = MakeWindow(&programFormat, 300, 200);
         ASSERT_NE(window, nullptr);
         ShowWindow(window, SW_SHOW);
     }
 
-    RECT Rect() const {
+    RECT Rect() const
+    {
         RECT rect{};
         EXPECT_TRUE(GetWindowRect(window, &rect));
         return rect;
@@ -23,7 +25,8 @@ protected:
 
 }  // namespace
 
-TEST_F(Placement, OuterRectangleIsThePositionAndSizeGiven) {
+TEST_F(Placement, OuterRectangleIsThePositionAndSizeGiven)
+{
     const RECT rect = Rect();
     EXPECT_EQ(rect.left, 10);
     EXPECT_EQ(rect.top, 20);
@@ -31,9 +34,10 @@ TEST_F(Placement, OuterRectangleIsThePositionAndSizeGiven) {
     EXPECT_EQ(rect.bottom - rect.top, 200);
 }
 
-TEST_F(Placement, DefaultPositionIsChosenOnScreen) {
-    HWND placed = CreateWindowExA(0, className, "", WS_OVERLAPPEDWINDOW, CW_USEDEFAULT, CW_USEDEFAULT, 100, 50,
-                                  nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
+TEST_F(Placement, DefaultPositionIsChosenOnScreen)
+{
+    HWND placed = CreateWindowExA(0, className, "", WS_OVERLAPPEDWINDOW, CW_USEDEFAULT, CW_USEDEFAULT, 100, 50, nullptr,
+                                  nullptr, GetModuleHandleA(nullptr), nullptr);
     made.push_back(placed);
     RECT rect{};
     ASSERT_TRUE(GetWindowRect(placed, &rect));
@@ -44,7 +48,8 @@ TEST_F(Placement, DefaultPositionIsChosenOnScreen) {
     EXPECT_EQ(rect.right - rect.left, 100);
 }
 
-TEST_F(Placement, SetWindowPosHonoursNoMoveAndNoSize) {
+TEST_F(Placement, SetWindowPosHonoursNoMoveAndNoSize)
+{
     struct Case {
         UINT flags;
         RECT expected;
@@ -66,7 +71,8 @@ TEST_F(Placement, SetWindowPosHonoursNoMoveAndNoSize) {
     }
 }
 
-TEST_F(Placement, SwpShowWindowShowsAHiddenWindow) {
+TEST_F(Placement, SwpShowWindowShowsAHiddenWindow)
+{
     ShowWindow(window, SW_HIDE);
     SetWindowPos(window, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
     EXPECT_FALSE(IsWindowVisible(window));
@@ -74,7 +80,8 @@ TEST_F(Placement, SwpShowWindowShowsAHiddenWindow) {
     EXPECT_TRUE(IsWindowVisible(window));
 }
 
-TEST_F(Placement, StyleWordIsReplacedAndDecidesTheBorder) {
+TEST_F(Placement, StyleWordIsReplacedAndDecidesTheBorder)
+{
     const std::vector<SDL_Window*> natives = NativeWindows();
     ASSERT_EQ(natives.size(), 1u);
     const auto borderless = [&] { return (SDL_GetWindowFlags(natives.front()) & SDL_WINDOW_BORDERLESS) != 0; };
@@ -90,7 +97,8 @@ TEST_F(Placement, StyleWordIsReplacedAndDecidesTheBorder) {
     EXPECT_TRUE(IsWindowVisible(window));
 }
 
-TEST_F(Placement, TopMostFollowsTheInsertAfterHandle) {
+TEST_F(Placement, TopMostFollowsTheInsertAfterHandle)
+{
     const std::vector<SDL_Window*> natives = NativeWindows();
     ASSERT_EQ(natives.size(), 1u);
     const auto onTop = [&] { return (SDL_GetWindowFlags(natives.front()) & SDL_WINDOW_ALWAYS_ON_TOP) != 0; };
@@ -102,20 +110,23 @@ TEST_F(Placement, TopMostFollowsTheInsertAfterHandle) {
     EXPECT_FALSE(onTop());
 }
 
-TEST_F(Placement, ScreenSizeIsTheCurrentDisplayMode) {
+TEST_F(Placement, ScreenSizeIsTheCurrentDisplayMode)
+{
     platform_testing::UseDisplayModes({{800, 600, 32, 60, true}, {1024, 768, 32, 60, true}}, 1);
     EXPECT_EQ(GetSystemMetrics(SM_CXSCREEN), 1024);
     EXPECT_EQ(GetSystemMetrics(SM_CYSCREEN), 768);
 }
 
-TEST_F(Placement, ScreenSizeOfTheRealDisplay) {
+TEST_F(Placement, ScreenSizeOfTheRealDisplay)
+{
     SDL_DisplayMode desktop{};
     ASSERT_EQ(SDL_GetDesktopDisplayMode(0, &desktop), 0);
     EXPECT_EQ(GetSystemMetrics(SM_CXSCREEN), desktop.w);
     EXPECT_EQ(GetSystemMetrics(SM_CYSCREEN), desktop.h);
 }
 
-TEST_F(Placement, CursorIsShownWhileTheDisplayCounterIsZeroOrMore) {
+TEST_F(Placement, CursorIsShownWhileTheDisplayCounterIsZeroOrMore)
+{
     EXPECT_EQ(platform_testing::CursorDisplayCounter(), 0);
     EXPECT_EQ(ShowCursor(FALSE), -1);
     EXPECT_EQ(ShowCursor(FALSE), -2);

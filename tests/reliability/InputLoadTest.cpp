@@ -24,7 +24,7 @@ struct Key {
 std::vector<Key> KeyStorm()
 {
     const Key pattern[] = {
-        {VK_SPACE, true, false}, {VK_SPACE, true, true}, {VK_SPACE, true, true}, {VK_SPACE, false, false},
+        {VK_SPACE, true, false}, {VK_SPACE, true, true}, {VK_SPACE, true, true},  {VK_SPACE, false, false},
         {'A', true, false},      {'A', false, false},    {VK_SPACE, true, false}, {VK_RETURN, true, false},
     };
     std::vector<Key> keys;
@@ -84,8 +84,8 @@ TEST(InputUnderLoad, TenThousandQueuedKeyMessagesAreTakenOnePerFrameAndNoneIsLos
         const MSG& message = delivered[k];
         const UINT expectedMessage = keys[k].down ? WM_KEYDOWN : WM_KEYUP;
         if (message.message != expectedMessage || message.wParam != static_cast<WPARAM>(keys[k].virtualKey)) {
-            FAIL() << "message " << k + 1 << " is 0x" << std::hex << message.message << " for key 0x"
-                   << message.wParam << ", not the queued one";
+            FAIL() << "message " << k + 1 << " is 0x" << std::hex << message.message << " for key 0x" << message.wParam
+                   << ", not the queued one";
         }
     }
     EXPECT_EQ(delivered[keys.size()].message, static_cast<UINT>(WM_KEYDOWN));

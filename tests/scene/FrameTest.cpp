@@ -51,8 +51,7 @@ float DistanceToAnyTriangleEdge(const Matrix4f& matrix, float x, float y)
     float nearest = 1e9f;
     for (int triangle = 0; triangle < 12; ++triangle) {
         for (int i = 0; i < 3; ++i) {
-            const WindowPoint a =
-                ToWindow(matrix, expected::cubePositions[triangle * 3 + i], sourceSize, sourceSize);
+            const WindowPoint a = ToWindow(matrix, expected::cubePositions[triangle * 3 + i], sourceSize, sourceSize);
             const WindowPoint b =
                 ToWindow(matrix, expected::cubePositions[triangle * 3 + (i + 1) % 3], sourceSize, sourceSize);
             nearest = std::min(nearest, DistanceToSegment(x, y, a, b));
@@ -187,8 +186,8 @@ TEST_F(SceneTest, SourceOnlyFrameShowsTheGreenCubeWithBlackEdgesOnBlue)
                         continue;
                     }
                     const Rgb got = picture.At(static_cast<int>(p.x), static_cast<int>(p.y));
-                    EXPECT_TRUE(Same(got, {0, 255, 0})) << "face from vertex " << face.firstVertex << ": "
-                                                        << Describe(got);
+                    EXPECT_TRUE(Same(got, {0, 255, 0}))
+                        << "face from vertex " << face.firstVertex << ": " << Describe(got);
                     ++green;
                 }
             }
@@ -196,8 +195,9 @@ TEST_F(SceneTest, SourceOnlyFrameShowsTheGreenCubeWithBlackEdgesOnBlue)
             for (int i = 0; i < 6; ++i) {
                 const WindowPoint a =
                     ToWindow(matrix, expected::cubePositions[face.firstVertex + i], sourceSize, sourceSize);
-                const WindowPoint b = ToWindow(matrix, expected::cubePositions[face.firstVertex + (i / 3) * 3 + (i + 1) % 3],
-                                               sourceSize, sourceSize);
+                const WindowPoint b =
+                    ToWindow(matrix, expected::cubePositions[face.firstVertex + (i / 3) * 3 + (i + 1) % 3], sourceSize,
+                             sourceSize);
                 const int x = static_cast<int>((a.x + b.x) / 2);
                 const int y = static_cast<int>((a.y + b.y) / 2);
                 int darkest = 255;

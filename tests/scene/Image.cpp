@@ -76,10 +76,7 @@ std::vector<std::uint8_t> ScanLines(const Image& image)
 // Reads a zlib stream: stored, fixed and dynamic Huffman deflate blocks.
 class Inflater {
 public:
-    explicit Inflater(const std::vector<std::uint8_t>& in)
-        : in(in)
-    {
-    }
+    explicit Inflater(const std::vector<std::uint8_t>& in) : in(in) {}
 
     bool Run(std::vector<std::uint8_t>& out)
     {
@@ -182,8 +179,9 @@ private:
                                          31, 35, 43, 51, 59, 67, 83, 99, 115, 131, 163, 195, 227, 258};
         static const int lengthExtra[] = {0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 2, 2, 2,
                                           2, 3, 3, 3, 3, 4, 4, 4, 4, 5, 5, 5, 5, 0};
-        static const int distanceBase[] = {1,   2,   3,   4,   5,   7,    9,    13,   17,   25,   33,   49,   65,   97,    129,
-                                           193, 257, 385, 513, 769, 1025, 1537, 2049, 3073, 4097, 6145, 8193, 12289, 16385, 24577};
+        static const int distanceBase[] = {1,    2,    3,    4,    5,    7,    9,    13,    17,    25,
+                                           33,   49,   65,   97,   129,  193,  257,  385,   513,   769,
+                                           1025, 1537, 2049, 3073, 4097, 6145, 8193, 12289, 16385, 24577};
         static const int distanceExtra[] = {0, 0, 0, 0, 1, 1, 2, 2,  3,  3,  4,  4,  5,  5,  6,
                                             6, 7, 7, 8, 8, 9, 9, 10, 10, 11, 11, 12, 12, 13, 13};
         for (;;) {
@@ -300,12 +298,23 @@ bool Unfilter(int filter, std::uint8_t* line, const std::uint8_t* previous, std:
         const int upLeft = i >= pixelBytes ? previous[i - pixelBytes] : 0;
         int predictor = 0;
         switch (filter) {
-        case 0: predictor = 0; break;
-        case 1: predictor = left; break;
-        case 2: predictor = up; break;
-        case 3: predictor = (left + up) / 2; break;
-        case 4: predictor = Paeth(left, up, upLeft); break;
-        default: return false;
+            case 0:
+                predictor = 0;
+                break;
+            case 1:
+                predictor = left;
+                break;
+            case 2:
+                predictor = up;
+                break;
+            case 3:
+                predictor = (left + up) / 2;
+                break;
+            case 4:
+                predictor = Paeth(left, up, upLeft);
+                break;
+            default:
+                return false;
         }
         line[i] = static_cast<std::uint8_t>(line[i] + predictor);
     }

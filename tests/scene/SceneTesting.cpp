@@ -57,12 +57,10 @@ Rgb TexturedColour(Rgb texel, float inv)
 
 }  // namespace expected
 
-WindowPoint ToWindow(const Matrix4f& modelViewProjection, const Vector3f& point, int viewportWidth,
-                     int viewportHeight)
+WindowPoint ToWindow(const Matrix4f& modelViewProjection, const Vector3f& point, int viewportWidth, int viewportHeight)
 {
     const Vector4f clip = modelViewProjection * Vector4f(point.x, point.y, point.z, 1);
-    return {(clip.x / clip.w + 1) * 0.5f * viewportWidth, (clip.y / clip.w + 1) * 0.5f * viewportHeight,
-            clip.w > 0};
+    return {(clip.x / clip.w + 1) * 0.5f * viewportWidth, (clip.y / clip.w + 1) * 0.5f * viewportHeight, clip.w > 0};
 }
 
 Vector3f CubeFace::PointAt(float s, float t) const
@@ -91,12 +89,12 @@ Vector3f CubeFace::PointAt(float s, float t) const
 
 float CubeFace::ProjectedArea(const Matrix4f& modelViewProjection, int viewportWidth, int viewportHeight) const
 {
-    const WindowPoint a = ToWindow(modelViewProjection, expected::cubePositions[firstVertex], viewportWidth,
-                                   viewportHeight);
-    const WindowPoint b = ToWindow(modelViewProjection, expected::cubePositions[firstVertex + 1], viewportWidth,
-                                   viewportHeight);
-    const WindowPoint c = ToWindow(modelViewProjection, expected::cubePositions[firstVertex + 2], viewportWidth,
-                                   viewportHeight);
+    const WindowPoint a =
+        ToWindow(modelViewProjection, expected::cubePositions[firstVertex], viewportWidth, viewportHeight);
+    const WindowPoint b =
+        ToWindow(modelViewProjection, expected::cubePositions[firstVertex + 1], viewportWidth, viewportHeight);
+    const WindowPoint c =
+        ToWindow(modelViewProjection, expected::cubePositions[firstVertex + 2], viewportWidth, viewportHeight);
     return 0.5f * ((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y));
 }
 
@@ -110,7 +108,8 @@ float DistanceToSegment(float x, float y, const WindowPoint& a, const WindowPoin
     const float dx = b.x - a.x;
     const float dy = b.y - a.y;
     const float lengthSquared = dx * dx + dy * dy;
-    const float along = lengthSquared > 0 ? std::clamp(((x - a.x) * dx + (y - a.y) * dy) / lengthSquared, 0.0f, 1.0f) : 0;
+    const float along =
+        lengthSquared > 0 ? std::clamp(((x - a.x) * dx + (y - a.y) * dy) / lengthSquared, 0.0f, 1.0f) : 0;
     return std::hypot(x - (a.x + along * dx), y - (a.y + along * dy));
 }
 
@@ -157,7 +156,8 @@ Rgb SampleTexture(const std::vector<std::uint8_t>& texture, float s, float t)
     const float fy = v - y0;
     auto mix = [&](int Rgb::*channel) {
         const float bottom = (1 - fx) * (Texel(texture, x0, y0).*channel) + fx * (Texel(texture, x0 + 1, y0).*channel);
-        const float top = (1 - fx) * (Texel(texture, x0, y0 + 1).*channel) + fx * (Texel(texture, x0 + 1, y0 + 1).*channel);
+        const float top =
+            (1 - fx) * (Texel(texture, x0, y0 + 1).*channel) + fx * (Texel(texture, x0 + 1, y0 + 1).*channel);
         return static_cast<int>(std::lround((1 - fy) * bottom + fy * top));
     };
     return {mix(&Rgb::r), mix(&Rgb::g), mix(&Rgb::b)};

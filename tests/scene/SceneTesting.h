@@ -43,8 +43,7 @@ struct WindowPoint {
     float y;
     bool inFront;
 };
-WindowPoint ToWindow(const Matrix4f& modelViewProjection, const Vector3f& point, int viewportWidth,
-                     int viewportHeight);
+WindowPoint ToWindow(const Matrix4f& modelViewProjection, const Vector3f& point, int viewportWidth, int viewportHeight);
 
 // One face of the cube: its six vertices, first at firstVertex.
 struct CubeFace {

@@ -48,8 +48,7 @@ struct ProgramRun {
 // The files opened in a folder, by name, through inotify.
 class OpenWatch {
 public:
-    explicit OpenWatch(const fs::path& folder)
-        : descriptor(inotify_init1(IN_NONBLOCK))
+    explicit OpenWatch(const fs::path& folder) : descriptor(inotify_init1(IN_NONBLOCK))
     {
         inotify_add_watch(descriptor, folder.c_str(), IN_OPEN);
     }
@@ -165,21 +164,21 @@ TEST_P(SetupFailureTest, ShowsTheShaderBoxThenKeepsRunningUntilEscape)
     EXPECT_EQ(run.openedFiles.count("basic.vp") == 1, basicVertexFileExists) << "the watch sees the opens";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    ShaderFiles, SetupFailureTest,
-    ::testing::Values(FailureCase{"basic.vp", Change::Missing, "BASIC SHADER DID NOT LOAD", false},
-                      FailureCase{"basic.vp", Change::Broken, "BASIC SHADER DID NOT LOAD", false},
-                      FailureCase{"basic.fp", Change::Broken, "BASIC SHADER DID NOT LOAD", false},
-                      FailureCase{"tex.fp", Change::Broken, "TEXTURE SHADER DID NOT LOAD", true},
-                      FailureCase{"tex.vp", Change::Missing, "TEXTURE SHADER DID NOT LOAD", true}),
-    [](const ::testing::TestParamInfo<FailureCase>& info) {
-        std::string name = std::string(info.param.file) + (info.param.change == Change::Missing ? "Missing" : "Broken");
-        for (char& ch : name) {
-            if (ch == '.') {
-                ch = '_';
-            }
-        }
-        return name;
-    });
+INSTANTIATE_TEST_SUITE_P(ShaderFiles, SetupFailureTest,
+                         ::testing::Values(FailureCase{"basic.vp", Change::Missing, "BASIC SHADER DID NOT LOAD", false},
+                                           FailureCase{"basic.vp", Change::Broken, "BASIC SHADER DID NOT LOAD", false},
+                                           FailureCase{"basic.fp", Change::Broken, "BASIC SHADER DID NOT LOAD", false},
+                                           FailureCase{"tex.fp", Change::Broken, "TEXTURE SHADER DID NOT LOAD", true},
+                                           FailureCase{"tex.vp", Change::Missing, "TEXTURE SHADER DID NOT LOAD", true}),
+                         [](const ::testing::TestParamInfo<FailureCase>& info) {
+                             std::string name = std::string(info.param.file) +
+                                                (info.param.change == Change::Missing ? "Missing" : "Broken");
+                             for (char& ch : name) {
+                                 if (ch == '.') {
+                                     ch = '_';
+                                 }
+                             }
+                             return name;
+                         });
 
 }  // namespace

@@ -161,14 +161,15 @@ TEST_F(LoadTest, CrLfSourcesBuildTheSameProgramAsLfOnes)
 {
     // The comment and the directive end at the line end; were CR not one,
     // the comment would swallow the next line.
-    const std::string fragment = "#version 110\n"
-                                 "// the tint is halved\n"
-                                 "#define SCALE 0.5\n"
-                                 "uniform vec4 tint;\n"
-                                 "void main()\n"
-                                 "{\n"
-                                 "    gl_FragColor = tint * SCALE;\n"
-                                 "}\n";
+    const std::string fragment =
+        "#version 110\n"
+        "// the tint is halved\n"
+        "#define SCALE 0.5\n"
+        "uniform vec4 tint;\n"
+        "void main()\n"
+        "{\n"
+        "    gl_FragColor = tint * SCALE;\n"
+        "}\n";
     ShaderProgram lf;
     ShaderProgram crlf;
     ASSERT_TRUE(lf.Load(scratch.Write("lf.vp", vertexText).c_str(), scratch.Write("lf.fp", fragment).c_str()));
@@ -187,8 +188,8 @@ TEST_F(LoadTest, CrLfSourcesBuildTheSameProgramAsLfOnes)
 
 TEST_F(LoadTest, ReleaseDeletesTheProgramAndASecondReleaseDoesNothing)
 {
-    ASSERT_TRUE(shader.Load(scratch.Write("plain.vp", vertexText).c_str(),
-                            scratch.Write("plain.fp", fragmentText).c_str()));
+    ASSERT_TRUE(
+        shader.Load(scratch.Write("plain.vp", vertexText).c_str(), scratch.Write("plain.fp", fragmentText).c_str()));
     const GLuint program = shader.program;
     ASSERT_TRUE(glIsProgram(program));
 
@@ -202,8 +203,8 @@ TEST_F(LoadTest, ReleaseDeletesTheProgramAndASecondReleaseDoesNothing)
 
 TEST_F(LoadTest, BindMakesTheProgramCurrentAndUnbindLeavesNoneCurrent)
 {
-    ASSERT_TRUE(shader.Load(scratch.Write("plain.vp", vertexText).c_str(),
-                            scratch.Write("plain.fp", fragmentText).c_str()));
+    ASSERT_TRUE(
+        shader.Load(scratch.Write("plain.vp", vertexText).c_str(), scratch.Write("plain.fp", fragmentText).c_str()));
     GLint current = 0;
 
     shader.Bind();
@@ -293,10 +294,8 @@ const BadInput badInputs[] = {
          fifo = std::make_unique<HeldFifo>(dir.Path("pipe.fp"), fragmentText);
          return std::make_pair(dir.Write("plain.vp", vertexText), dir.Path("pipe.fp"));
      }},
-    {"Device",
-     [](const ScratchDir& dir, auto&) {
-         return std::make_pair(std::string("/dev/zero"), dir.Write("plain.fp", fragmentText));
-     }},
+    {"Device", [](const ScratchDir& dir,
+                  auto&) { return std::make_pair(std::string("/dev/zero"), dir.Write("plain.fp", fragmentText)); }},
     {"DanglingLink",
      [](const ScratchDir& dir, auto&) {
          std::filesystem::create_symlink(dir.Path("gone.vp"), dir.Path("link.vp"));
@@ -325,4 +324,4 @@ TEST_P(BadInputTest, FailsWithNoProgramAndNothingAlive)
 INSTANTIATE_TEST_SUITE_P(Load, BadInputTest, ::testing::ValuesIn(badInputs),
                          [](const ::testing::TestParamInfo<BadInput>& info) { return info.param.label; });
 
-} // namespace
+}  // namespace

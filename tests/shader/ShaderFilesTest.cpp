@@ -207,4 +207,4 @@ TEST_F(TextureDrawTest, PulseStaysSmoothAtTheLargestAngles)
     }
 }
 
-} // namespace
+}  // namespace

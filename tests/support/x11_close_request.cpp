@@ -10,11 +10,13 @@ namespace {
 
 // Other clients of the same server may destroy their windows while the
 // tree is walked; a vanished window is skipped instead of ending the process.
-int IgnoreVanishedWindow(Display*, XErrorEvent*) {
+int IgnoreVanishedWindow(Display*, XErrorEvent*)
+{
     return 0;
 }
 
-bool Named(Display* display, Window window, const char* name) {
+bool Named(Display* display, Window window, const char* name)
+{
     char* windowName = nullptr;
     if (XFetchName(display, window, &windowName) == 0 || windowName == nullptr) {
         return false;
@@ -24,7 +26,8 @@ bool Named(Display* display, Window window, const char* name) {
     return same;
 }
 
-void SendDeleteWindow(Display* display, Window window) {
+void SendDeleteWindow(Display* display, Window window)
+{
     XEvent event{};
     event.xclient.type = ClientMessage;
     event.xclient.window = window;
@@ -37,7 +40,8 @@ void SendDeleteWindow(Display* display, Window window) {
 
 }  // namespace
 
-int RequestCloseOfWindowsNamed(const char* name) {
+int RequestCloseOfWindowsNamed(const char* name)
+{
     Display* display = XOpenDisplay(nullptr);
     if (display == nullptr) {
         return 0;

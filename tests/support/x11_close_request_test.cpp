@@ -12,14 +12,16 @@
 
 namespace {
 
-Window CreateNamedWindow(Display* display, const char* name) {
+Window CreateNamedWindow(Display* display, const char* name)
+{
     const Window window = XCreateSimpleWindow(display, DefaultRootWindow(display), 0, 0, 16, 16, 0, 0, 0);
     XStoreName(display, window, name);
     XSync(display, False);
     return window;
 }
 
-TEST(CloseRequest, ReachesTheNamedWindowAsWmDeleteWindow) {
+TEST(CloseRequest, ReachesTheNamedWindowAsWmDeleteWindow)
+{
     Display* display = XOpenDisplay(nullptr);
     ASSERT_NE(display, nullptr);
     const Window target = CreateNamedWindow(display, "Close Request Target");
@@ -36,7 +38,8 @@ TEST(CloseRequest, ReachesTheNamedWindowAsWmDeleteWindow) {
     XCloseDisplay(display);
 }
 
-TEST(CloseRequest, WindowsVanishingDuringTheWalkAreSkipped) {
+TEST(CloseRequest, WindowsVanishingDuringTheWalkAreSkipped)
+{
     std::atomic<bool> churning{true};
     std::thread churn([&churning] {
         Display* display = XOpenDisplay(nullptr);

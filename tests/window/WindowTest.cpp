@@ -111,17 +111,20 @@ const std::vector<platform_testing::DisplayMode> crowdedModes = {
 
 INSTANTIATE_TEST_SUITE_P(
     Modes, ChangeResolutionTest,
-    ::testing::Values(
-        ResolutionCase{"FullScreenMatch", crowdedModes, false, 800, 600, true},
-        ResolutionCase{"WindowedMatch", crowdedModes, true, 800, 600, true},
-        ResolutionCase{"FirstOfTwoMatches", {desktop, {1024, 768, 24, 60, true}, {1024, 768, 24, 60, true}},
-                       false, 1024, 768, true},
-        ResolutionCase{"OnlyOtherDepth", {desktop, {800, 600, 16, 60, true}}, false, 800, 600, false},
-        ResolutionCase{"OnlyOtherRate", {desktop, {800, 600, 24, 75, true}}, false, 800, 600, false},
-        ResolutionCase{"OnlyFailingTest", {desktop, {800, 600, 24, 60, false}}, false, 800, 600, false},
-        ResolutionCase{"ZeroHeight", crowdedModes, false, 800, 0, false},
-        ResolutionCase{"ZeroWidth", crowdedModes, false, 0, 600, false},
-        ResolutionCase{"NotListed", crowdedModes, true, 1024, 768, false}),
+    ::testing::Values(ResolutionCase{"FullScreenMatch", crowdedModes, false, 800, 600, true},
+                      ResolutionCase{"WindowedMatch", crowdedModes, true, 800, 600, true},
+                      ResolutionCase{"FirstOfTwoMatches",
+                                     {desktop, {1024, 768, 24, 60, true}, {1024, 768, 24, 60, true}},
+                                     false,
+                                     1024,
+                                     768,
+                                     true},
+                      ResolutionCase{"OnlyOtherDepth", {desktop, {800, 600, 16, 60, true}}, false, 800, 600, false},
+                      ResolutionCase{"OnlyOtherRate", {desktop, {800, 600, 24, 75, true}}, false, 800, 600, false},
+                      ResolutionCase{"OnlyFailingTest", {desktop, {800, 600, 24, 60, false}}, false, 800, 600, false},
+                      ResolutionCase{"ZeroHeight", crowdedModes, false, 800, 0, false},
+                      ResolutionCase{"ZeroWidth", crowdedModes, false, 0, 600, false},
+                      ResolutionCase{"NotListed", crowdedModes, true, 1024, 768, false}),
     [](const ::testing::TestParamInfo<ResolutionCase>& info) { return info.param.name; });
 
 TEST_F(WindowTest, ResizeLeavesTheScreenSize)

@@ -42,7 +42,7 @@ BOOL CALLBACK printMessageBox(HWND window, LPARAM)
     return TRUE;
 }
 
-}
+}  // namespace
 
 int main()
 {
