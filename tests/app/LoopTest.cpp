@@ -1,7 +1,7 @@
 #include "app/App.h"
 #include "app/Globals.h"
 
-#include <platform_testing.h>
+#include <PlatformTesting.h>
 
 #include "../window/ClassRegistration.h"
 

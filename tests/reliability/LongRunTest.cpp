@@ -4,7 +4,7 @@
 
 #include "app/Globals.h"
 
-#include <platform_testing.h>
+#include <PlatformTesting.h>
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // (1,000 unless given) and Shutdown, ended by Escape as a user would.
 #include "ProgramRun.h"
 
-#include <platform_testing.h>
+#include <PlatformTesting.h>
 
 #include <cstdio>
 #include <cstdlib>

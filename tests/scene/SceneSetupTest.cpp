@@ -1,7 +1,7 @@
 // InitGL: the buffers, texture, matrices and GL state it leaves behind.
 #include "SceneTesting.h"
 
-#include "platform/testing/platform_testing.h"
+#include "platform/testing/PlatformTesting.h"
 
 #include <cmath>
 #include <cstring>

@@ -1,6 +1,6 @@
 #include "SceneTesting.h"
 
-#include "platform/testing/platform_testing.h"
+#include "platform/testing/PlatformTesting.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,6 +1,6 @@
 #include "ProgramRun.h"
 
-#include <platform_testing.h>
+#include <PlatformTesting.h>
 
 #include <fstream>
 #include <sstream>

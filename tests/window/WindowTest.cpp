@@ -5,7 +5,7 @@
 #include "ClassRegistration.h"
 #include "WindowTesting.h"
 
-#include <platform_testing.h>
+#include <PlatformTesting.h>
 
 #include <gtest/gtest.h>
 

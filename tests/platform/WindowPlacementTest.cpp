@@ -1,5 +1,5 @@
 // Style, placement, z-order, screen size and the cursor counter.
-#include "window_fixture.h"
+#include "WindowFixture.h"
 
 namespace {
 

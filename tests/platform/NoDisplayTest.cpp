@@ -1,6 +1,6 @@
 // Without any display: no window, and message boxes go to standard error.
 // The environment is cleared before SDL first looks at it.
-#include "window_fixture.h"
+#include "WindowFixture.h"
 
 #include <cstdlib>
 

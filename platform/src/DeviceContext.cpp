@@ -1,7 +1,7 @@
 // Device contexts, pixel formats, SwapBuffers and GetDeviceCaps. A window's
 // device context is its handle value in another type; the screen has one
 // of its own.
-#include "internal.h"
+#include "Internal.h"
 
 #include <cstring>
 

@@ -1,7 +1,7 @@
-// The test controls of platform_testing.h over the layer's state.
-#include <platform_testing.h>
+// The test controls of PlatformTesting.h over the layer's state.
+#include <PlatformTesting.h>
 
-#include "internal.h"
+#include "Internal.h"
 
 namespace platform_testing {
 

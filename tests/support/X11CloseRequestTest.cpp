@@ -1,6 +1,6 @@
 // The close request on a shared X server: it reaches the named window, and
 // windows that other clients destroy during the walk do not end the process.
-#include "x11_close_request.h"
+#include "X11CloseRequest.h"
 
 // Xlib's macros (None, Bool) must follow GoogleTest's headers.
 #include <gtest/gtest.h>

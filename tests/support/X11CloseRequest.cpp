@@ -1,4 +1,4 @@
-#include "x11_close_request.h"
+#include "X11CloseRequest.h"
 
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>

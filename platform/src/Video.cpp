@@ -1,5 +1,5 @@
 // SDL's video subsystem, started on first use.
-#include "internal.h"
+#include "Internal.h"
 
 #include <cstring>
 

@@ -1,6 +1,6 @@
 // x11-close-request NAME: sends WM_DELETE_WINDOW to the top-level windows
 // named NAME on $DISPLAY; exits 1 when there was none.
-#include "x11_close_request.h"
+#include "X11CloseRequest.h"
 
 #include <cstdio>
 

@@ -1,5 +1,5 @@
 // The class registry and the module's resources.
-#include "window_fixture.h"
+#include "WindowFixture.h"
 
 using WindowClasses = WindowFixture;
 

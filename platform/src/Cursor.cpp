@@ -1,5 +1,5 @@
 // ShowCursor with Win32's display counter.
-#include "internal.h"
+#include "Internal.h"
 
 namespace platform_internal {
 namespace {

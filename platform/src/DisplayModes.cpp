@@ -4,7 +4,7 @@
 // leaves full screen and restores their windowed size.
 //
 // Bits per pixel count storage, as Win32 does: SDL's 24-bit XRGB8888 is 32.
-#include "internal.h"
+#include "Internal.h"
 
 namespace platform_internal {
 namespace {

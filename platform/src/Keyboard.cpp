@@ -1,7 +1,7 @@
 // Win32 virtual-key codes for SDL key codes. Letters and digits have their
 // character codes as virtual keys; left and right modifiers share one code,
 // as in WM_KEYDOWN.
-#include "internal.h"
+#include "Internal.h"
 
 namespace platform_internal {
 namespace {

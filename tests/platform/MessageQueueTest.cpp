@@ -1,9 +1,9 @@
 // The message queue: one message per PeekMessageA, posted messages and SDL
 // input in arrival order, WM_QUIT only when nothing else is pending, keys as
 // Win32 virtual keys, the close button as WM_CLOSE.
-#include "window_fixture.h"
+#include "WindowFixture.h"
 
-#include <x11_close_request.h>
+#include <X11CloseRequest.h>
 
 #include <cctype>
 #include <chrono>

@@ -1,7 +1,7 @@
 // Window creation and destruction: WM_CREATE before CreateWindowExA returns,
 // -1 refusing the window, hidden until shown, WM_CLOSE destroying through
 // DefWindowProcA.
-#include "window_fixture.h"
+#include "WindowFixture.h"
 
 using Lifecycle = WindowFixture;
 

@@ -1,6 +1,6 @@
 // WGL on SDL's GL contexts. Contexts are legacy (compatibility) contexts,
 // SDL's default, in which GLSL 1.10 and the fixed-function inputs work.
-#include "internal.h"
+#include "Internal.h"
 
 namespace platform_internal {
 namespace {

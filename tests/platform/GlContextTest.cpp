@@ -1,7 +1,7 @@
 // Pixel formats and WGL: a legacy context on the window's surface in which
 // GLSL 1.10 with gl_Vertex compiles, contexts never made current behind the
 // program's back, and drawing after the window is gone doing no harm.
-#include "window_fixture.h"
+#include "WindowFixture.h"
 
 #include <epoxy/gl.h>
 

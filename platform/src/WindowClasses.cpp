@@ -1,6 +1,6 @@
 // RegisterClassExA and UnregisterClassA: a per-module registry of window
 // classes by name. Names compare without regard to case, as on Win32.
-#include "internal.h"
+#include "Internal.h"
 
 #include <strings.h>
 

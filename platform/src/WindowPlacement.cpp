@@ -1,6 +1,6 @@
 // Style, position, size and z-order of windows, and the screen size. A window
 // has no frame of its own here, so its outer size is its SDL window's size.
-#include "internal.h"
+#include "Internal.h"
 
 namespace platform_internal {
 namespace {

@@ -5,7 +5,7 @@
 
 #include <windows.h>
 
-#include <platform_testing.h>
+#include <PlatformTesting.h>
 
 #include <SDL.h>
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 // MessageBoxA: a real SDL box answered with Return, the recorded form the
 // tests use, and Win32's "Error" caption for a null one.
-#include "window_fixture.h"
+#include "WindowFixture.h"
 
 #include <spawn.h>
 #include <sys/wait.h>

@@ -1,5 +1,5 @@
 // Window records: creation, destruction, visibility and caption.
-#include "internal.h"
+#include "Internal.h"
 
 #include <algorithm>
 #include <cstring>

@@ -1,6 +1,6 @@
 // The thread's one message queue: posted messages and translated SDL events
 // in the order they arrived. WM_QUIT waits until nothing else is pending.
-#include "internal.h"
+#include "Internal.h"
 
 #include <algorithm>
 #include <deque>

@@ -1,6 +1,6 @@
 // Display modes: enumeration, CDS_TEST, CDS_NORESET, CDS_FULLSCREEN and the
 // way back, over a mode table and over the real display.
-#include "window_fixture.h"
+#include "WindowFixture.h"
 
 #include <SDL.h>
 

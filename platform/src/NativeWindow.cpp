@@ -1,6 +1,6 @@
 // The SDL window behind a window record. SDL fixes a window's GL attributes
 // when it creates it, so the pixel format decides them just before.
-#include "internal.h"
+#include "Internal.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 // SDL's offscreen driver, asked for with SDL_VIDEODRIVER=offscreen and no X
 // display (set before SDL first looks): windows and GL contexts work, message
 // boxes go to standard error.
-#include "window_fixture.h"
+#include "WindowFixture.h"
 
 #include <epoxy/gl.h>
 

@@ -1,6 +1,6 @@
 // The process entry point: WinMain with the program's module, its arguments
 // as one command line, and the default show command.
-#include "internal.h"
+#include "Internal.h"
 
 #include <string>
 

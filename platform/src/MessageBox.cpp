@@ -1,7 +1,7 @@
 // MessageBoxA as SDL's modal message box with one OK button. Where no box can
 // be shown the message goes to standard error, so it is never lost, and the
 // call returns as if OK was pressed.
-#include "internal.h"
+#include "Internal.h"
 
 #include <cstdio>
 
