@@ -10,8 +10,6 @@ namespace {
 
 HDC const screenDeviceContext = reinterpret_cast<HDC>(1);
 
-std::vector<PIXELFORMATDESCRIPTOR> chosenFormats;
-
 // What the surface has, read from a short-lived context on it: SDL answers
 // these queries from the current context only.
 PIXELFORMATDESCRIPTOR MeasureSurface(SDL_Window* native, const PIXELFORMATDESCRIPTOR& requested)
@@ -63,10 +61,10 @@ bool IsScreenDeviceContext(HDC deviceContext)
 // The descriptors ChoosePixelFormat handed out, by format number.
 const PIXELFORMATDESCRIPTOR* ChosenPixelFormat(int format)
 {
-    if (format < 1 || static_cast<size_t>(format) > chosenFormats.size()) {
+    if (format < 1 || static_cast<size_t>(format) > Layer().chosenFormats.size()) {
         return nullptr;
     }
-    return &chosenFormats[static_cast<size_t>(format - 1)];
+    return &Layer().chosenFormats[static_cast<size_t>(format - 1)];
 }
 
 }  // namespace
@@ -100,13 +98,13 @@ int ChoosePixelFormat(HDC deviceContext, const PIXELFORMATDESCRIPTOR* descriptor
     if (descriptor == nullptr || (!IsScreenDeviceContext(deviceContext) && RecordOf(deviceContext) == nullptr)) {
         return 0;
     }
-    for (size_t index = 0; index < chosenFormats.size(); ++index) {
-        if (std::memcmp(&chosenFormats[index], descriptor, sizeof(PIXELFORMATDESCRIPTOR)) == 0) {
+    for (size_t index = 0; index < Layer().chosenFormats.size(); ++index) {
+        if (std::memcmp(&Layer().chosenFormats[index], descriptor, sizeof(PIXELFORMATDESCRIPTOR)) == 0) {
             return static_cast<int>(index + 1);
         }
     }
-    chosenFormats.push_back(*descriptor);
-    return static_cast<int>(chosenFormats.size());
+    Layer().chosenFormats.push_back(*descriptor);
+    return static_cast<int>(Layer().chosenFormats.size());
 }
 
 BOOL SetPixelFormat(HDC deviceContext, int format, const PIXELFORMATDESCRIPTOR*)
@@ -150,7 +148,7 @@ int DescribePixelFormat(HDC deviceContext, int format, UINT bytes, PIXELFORMATDE
             *descriptor = *chosen;
         }
     }
-    return static_cast<int>(chosenFormats.size());
+    return static_cast<int>(Layer().chosenFormats.size());
 }
 
 BOOL SwapBuffers(HDC deviceContext)
@@ -158,8 +156,8 @@ BOOL SwapBuffers(HDC deviceContext)
     if (deviceContext == nullptr || IsScreenDeviceContext(deviceContext)) {
         return FALSE;
     }
-    if (Hooks().swapBuffers) {
-        Hooks().swapBuffers(WindowOfDeviceContext(deviceContext));
+    if (Layer().hooks.swapBuffers) {
+        Layer().hooks.swapBuffers(WindowOfDeviceContext(deviceContext));
     }
     WindowRecord* record = RecordOf(deviceContext);
     if (record == nullptr || record->pixelFormat == 0) {

@@ -9,22 +9,6 @@
 namespace platform_internal {
 namespace {
 
-struct Mode {
-    DisplayModeEntry entry;
-    SDL_DisplayMode native;
-};
-
-struct Modes {
-    bool loaded = false;
-    bool table = false;
-    std::vector<Mode> list;
-    size_t defaultIndex = 0;
-    size_t current = 0;
-    std::vector<DWORD> changes;
-};
-
-Modes modes;
-
 DisplayModeInfo InfoOf(const SDL_DisplayMode& native)
 {
     return DisplayModeInfo{native.w, native.h, static_cast<int>(SDL_BYTESPERPIXEL(native.format)) * 8,
@@ -38,44 +22,44 @@ bool SameMode(const SDL_DisplayMode& a, const SDL_DisplayMode& b)
 
 void LoadRealModes()
 {
-    modes.list.clear();
+    Layer().displayModes.list.clear();
     SDL_DisplayMode desktop{};
     if (!VideoAvailable() || SDL_GetDesktopDisplayMode(0, &desktop) != 0) {
         return;
     }
     const int count = SDL_GetNumDisplayModes(0);
-    modes.defaultIndex = static_cast<size_t>(-1);
+    Layer().displayModes.defaultIndex = static_cast<size_t>(-1);
     for (int index = 0; index < count; ++index) {
         SDL_DisplayMode native{};
         if (SDL_GetDisplayMode(0, index, &native) != 0) {
             continue;
         }
-        if (SameMode(native, desktop) && modes.defaultIndex == static_cast<size_t>(-1)) {
-            modes.defaultIndex = modes.list.size();
+        if (SameMode(native, desktop) && Layer().displayModes.defaultIndex == static_cast<size_t>(-1)) {
+            Layer().displayModes.defaultIndex = Layer().displayModes.list.size();
         }
-        modes.list.push_back(Mode{{InfoOf(native), true}, native});
+        Layer().displayModes.list.push_back(DisplayModeRecord{{InfoOf(native), true}, native});
     }
-    if (modes.defaultIndex == static_cast<size_t>(-1)) {
-        modes.defaultIndex = modes.list.size();
-        modes.list.push_back(Mode{{InfoOf(desktop), true}, desktop});
+    if (Layer().displayModes.defaultIndex == static_cast<size_t>(-1)) {
+        Layer().displayModes.defaultIndex = Layer().displayModes.list.size();
+        Layer().displayModes.list.push_back(DisplayModeRecord{{InfoOf(desktop), true}, desktop});
     }
-    modes.current = modes.defaultIndex;
+    Layer().displayModes.current = Layer().displayModes.defaultIndex;
 }
 
 bool Loaded()
 {
-    if (!modes.loaded) {
+    if (!Layer().displayModes.loaded) {
         LoadRealModes();
-        modes.loaded = true;
+        Layer().displayModes.loaded = true;
     }
-    return !modes.list.empty();
+    return !Layer().displayModes.list.empty();
 }
 
 // Fields the record leaves out keep the current mode's values; a refresh
 // rate of 0 or 1 means the display's default, so any.
-const Mode* Find(const DEVMODEA& wanted)
+const DisplayModeRecord* Find(const DEVMODEA& wanted)
 {
-    const DisplayModeInfo& current = modes.list[modes.current].entry.info;
+    const DisplayModeInfo& current = Layer().displayModes.list[Layer().displayModes.current].entry.info;
     const auto field = [&](DWORD flag, DWORD value, int currentValue) {
         return (wanted.dmFields & flag) != 0 ? static_cast<int>(value) : currentValue;
     };
@@ -83,7 +67,7 @@ const Mode* Find(const DEVMODEA& wanted)
     const int height = field(DM_PELSHEIGHT, wanted.dmPelsHeight, current.height);
     const int bits = field(DM_BITSPERPEL, wanted.dmBitsPerPel, current.bitsPerPixel);
     const int refresh = field(DM_DISPLAYFREQUENCY, wanted.dmDisplayFrequency, 0);
-    for (const Mode& mode : modes.list) {
+    for (const DisplayModeRecord& mode : Layer().displayModes.list) {
         const DisplayModeInfo& info = mode.entry.info;
         if (info.width == width && info.height == height && info.bitsPerPixel == bits &&
             (refresh <= 1 || info.refreshRate == refresh)) {
@@ -93,10 +77,10 @@ const Mode* Find(const DEVMODEA& wanted)
     return nullptr;
 }
 
-LONG EnterMode(const Mode& mode)
+LONG EnterMode(const DisplayModeRecord& mode)
 {
-    if (!modes.table) {
-        for (auto& entry : WindowRecords()) {
+    if (!Layer().displayModes.table) {
+        for (auto& entry : Layer().windowRecords) {
             WindowRecord& record = entry.second;
             if (record.native == nullptr) {
                 continue;
@@ -111,13 +95,13 @@ LONG EnterMode(const Mode& mode)
             record.fullscreen = true;
         }
     }
-    modes.current = static_cast<size_t>(&mode - modes.list.data());
+    Layer().displayModes.current = static_cast<size_t>(&mode - Layer().displayModes.list.data());
     return DISP_CHANGE_SUCCESSFUL;
 }
 
 void RestoreDefaultMode()
 {
-    for (auto& entry : WindowRecords()) {
+    for (auto& entry : Layer().windowRecords) {
         WindowRecord& record = entry.second;
         if (!record.fullscreen) {
             continue;
@@ -128,7 +112,7 @@ void RestoreDefaultMode()
         record.height = record.windowedHeight;
         record.fullscreen = false;
     }
-    modes.current = modes.defaultIndex;
+    Layer().displayModes.current = Layer().displayModes.defaultIndex;
 }
 
 void Fill(DEVMODEA& record, const DisplayModeInfo& info)
@@ -157,37 +141,27 @@ bool CurrentDisplayModeEntry(DisplayModeEntry& mode)
     if (!Loaded()) {
         return false;
     }
-    mode = modes.list[modes.current].entry;
+    mode = Layer().displayModes.list[Layer().displayModes.current].entry;
     return true;
 }
 
 void UseDisplayModeTable(const std::vector<DisplayModeEntry>& table, size_t defaultIndex)
 {
-    modes.loaded = true;
-    modes.table = true;
-    modes.list.clear();
+    Layer().displayModes.loaded = true;
+    Layer().displayModes.table = true;
+    Layer().displayModes.list.clear();
     for (const DisplayModeEntry& entry : table) {
-        modes.list.push_back(Mode{entry, SDL_DisplayMode{}});
+        Layer().displayModes.list.push_back(DisplayModeRecord{entry, SDL_DisplayMode{}});
     }
-    modes.defaultIndex = defaultIndex < table.size() ? defaultIndex : 0;
-    modes.current = modes.defaultIndex;
+    Layer().displayModes.defaultIndex = defaultIndex < table.size() ? defaultIndex : 0;
+    Layer().displayModes.current = Layer().displayModes.defaultIndex;
 }
 
 void RestoreChangedDisplayMode()
 {
-    if (modes.loaded && modes.current != modes.defaultIndex) {
+    if (Layer().displayModes.loaded && Layer().displayModes.current != Layer().displayModes.defaultIndex) {
         RestoreDefaultMode();
     }
-}
-
-void UseRealDisplayModes()
-{
-    modes = Modes{};
-}
-
-const std::vector<DWORD>& DisplayChanges()
-{
-    return modes.changes;
 }
 
 }  // namespace platform_internal
@@ -201,14 +175,14 @@ BOOL EnumDisplaySettingsA(LPCSTR, DWORD modeIndex, DEVMODEA* mode)
     }
     size_t index = modeIndex;
     if (modeIndex == ENUM_CURRENT_SETTINGS) {
-        index = modes.current;
+        index = Layer().displayModes.current;
     } else if (modeIndex == ENUM_REGISTRY_SETTINGS) {
-        index = modes.defaultIndex;
+        index = Layer().displayModes.defaultIndex;
     }
-    if (index >= modes.list.size()) {
+    if (index >= Layer().displayModes.list.size()) {
         return FALSE;
     }
-    Fill(*mode, modes.list[index].entry.info);
+    Fill(*mode, Layer().displayModes.list[index].entry.info);
     return TRUE;
 }
 
@@ -221,10 +195,10 @@ LONG ChangeDisplaySettingsA(DEVMODEA* mode, DWORD flags)
     }
     if (mode == nullptr) {
         RestoreDefaultMode();
-        modes.changes.push_back(flags);
+        Layer().displayModes.changes.push_back(flags);
         return DISP_CHANGE_SUCCESSFUL;
     }
-    const Mode* found = Find(*mode);
+    const DisplayModeRecord* found = Find(*mode);
     if (found == nullptr) {
         return DISP_CHANGE_BADMODE;
     }
@@ -240,6 +214,6 @@ LONG ChangeDisplaySettingsA(DEVMODEA* mode, DWORD flags)
             return result;
         }
     }
-    modes.changes.push_back(flags);
+    Layer().displayModes.changes.push_back(flags);
     return DISP_CHANGE_SUCCESSFUL;
 }

@@ -8,8 +8,10 @@
 
 #include <SDL.h>
 
+#include <deque>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -57,6 +59,66 @@ struct MessageHooks {
         answerMessageBox;
 };
 
+// Display modes, in Win32 terms.
+struct DisplayModeInfo {
+    int width;
+    int height;
+    int bitsPerPixel;
+    int refreshRate;
+};
+struct DisplayModeEntry {
+    DisplayModeInfo info;
+    bool passesTest;
+};
+struct DisplayModeRecord {
+    DisplayModeEntry entry;
+    SDL_DisplayMode native;  // zero for a table's modes
+};
+struct DisplayModeList {
+    bool loaded = false;
+    bool table = false;  // the test controls' table instead of SDL's modes
+    std::vector<DisplayModeRecord> list;
+    size_t defaultIndex = 0;
+    size_t current = 0;
+    std::vector<DWORD> changes;  // the flags of every successful change
+};
+
+// Handle values are never reused, so a handle kept after its object is gone
+// stays invalid instead of naming a newer one; a reset keeps counting.
+struct HandleCounters {
+    ATOM nextAtom = 0xC000;
+    uintptr_t nextWindowHandle = 0x10000;
+    uintptr_t nextContextHandle = 0x20000;
+};
+
+// Everything the layer keeps between calls.
+struct LayerState {
+    std::vector<std::unique_ptr<WindowClass>> windowClasses;
+    std::map<uintptr_t, WindowRecord> windowRecords;
+    // Native windows retired while a GL context was current on them.
+    std::vector<SDL_Window*> retiredNativeWindows;
+    bool windowCreationFails = false;
+
+    std::deque<MSG> messageQueue;
+    bool quitPending = false;
+    int quitCode = 0;
+    MessageHooks hooks;
+
+    std::map<uintptr_t, SDL_GLContext> contexts;
+    HGLRC currentContext = nullptr;
+    std::vector<PIXELFORMATDESCRIPTOR> chosenFormats;  // pixel format n is entry n - 1
+
+    DisplayModeList displayModes;
+    int cursorCounter = 0;  // shown while it is 0 or more
+    HandleCounters handles;
+};
+
+// The one instance, created on first use.
+LayerState& Layer();
+// Destroys every native window and GL context, puts the display back in its
+// default mode and the state back as it was at start; handles keep counting.
+void ResetLayer();
+
 // Video: SDL's video subsystem on a real display. False when SDL cannot open
 // one, including its silent fall-back to the offscreen driver when that
 // driver was not asked for.
@@ -66,7 +128,6 @@ bool VideoAvailable();
 const WindowClass* FindWindowClass(LPCSTR name, HINSTANCE instance);
 WindowRecord* FindWindowRecord(HWND window);
 WindowRecord* FindWindowRecordByNativeId(Uint32 windowId);
-std::map<uintptr_t, WindowRecord>& WindowRecords();
 
 // Native windows.
 bool CreateNativeWindow(WindowRecord& record, const PIXELFORMATDESCRIPTOR* glFormat);
@@ -78,7 +139,6 @@ void DestroyRetiredNativeWindows();
 
 // The message queue.
 void DropMessagesFor(HWND window);
-MessageHooks& Hooks();
 
 // The keyboard: Win32 virtual-key codes for SDL key codes and back; 0 where
 // there is none.
@@ -88,35 +148,16 @@ SDL_Keycode SdlKeyFromVirtualKey(int virtualKey);
 // GL contexts: the native window the current context draws to, if any.
 SDL_Window* CurrentContextWindow();
 
-// Display modes, in Win32 terms.
-struct DisplayModeInfo {
-    int width;
-    int height;
-    int bitsPerPixel;
-    int refreshRate;
-};
 bool CurrentDisplayModeInfo(DisplayModeInfo& mode);
-struct DisplayModeEntry {
-    DisplayModeInfo info;
-    bool passesTest;
-};
 // A table in place of SDL's modes; the real display is then never changed.
 void UseDisplayModeTable(const std::vector<DisplayModeEntry>& modes, size_t defaultIndex);
 bool CurrentDisplayModeEntry(DisplayModeEntry& mode);
-const std::vector<DWORD>& DisplayChanges();
-void UseRealDisplayModes();
 // Win32 undoes a program's temporary display change when it ends; so does
 // the entry point, with this.
 void RestoreChangedDisplayMode();
 
 // Device contexts carry their window's handle value; the screen's has none.
 HWND WindowOfDeviceContext(HDC deviceContext);
-
-// The cursor's display counter: shown while it is 0 or more.
-int CursorCounter();
-
-// Test controls.
-void SetWindowCreationFailure(bool fail);
 
 }  // namespace platform_internal
 

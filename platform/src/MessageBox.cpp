@@ -32,8 +32,8 @@ int MessageBoxA(HWND owner, LPCSTR text, LPCSTR caption, UINT type)
 {
     const char* shownText = text != nullptr ? text : "";
     const char* shownCaption = caption != nullptr ? caption : "Error";
-    if (Hooks().answerMessageBox) {
-        Hooks().answerMessageBox(owner, shownText, shownCaption, caption == nullptr, type);
+    if (Layer().hooks.answerMessageBox) {
+        Layer().hooks.answerMessageBox(owner, shownText, shownCaption, caption == nullptr, type);
         return IDOK;
     }
     if (!ShowSdlBox(owner, shownText, shownCaption, type)) {

@@ -1,4 +1,4 @@
-// The thread's one message queue: posted messages and translated SDL events
+// The thread's one message Layer().messageQueue: posted messages and translated SDL events
 // in the order they arrived. WM_QUIT waits until nothing else is pending.
 #include "Internal.h"
 
@@ -7,10 +7,6 @@
 
 namespace platform_internal {
 namespace {
-
-std::deque<MSG> queue;
-bool quitPending = false;
-int quitCode = 0;
 
 // Win32's key-message lParam: repeat count 1, the scan code, bit 30 the
 // previous key state, bit 31 the transition (set for a release).
@@ -47,7 +43,7 @@ void Translate(const SDL_Event& event)
     } else {
         return;
     }
-    queue.push_back(message);
+    Layer().messageQueue.push_back(message);
 }
 
 void PumpSdlEvents()
@@ -73,21 +69,16 @@ bool Matches(const MSG& message, HWND window, UINT filterMin, UINT filterMax)
 void PostToQueue(const MSG& message)
 {
     PumpSdlEvents();
-    queue.push_back(message);
+    Layer().messageQueue.push_back(message);
 }
 
 }  // namespace
 
 void DropMessagesFor(HWND window)
 {
-    queue.erase(std::remove_if(queue.begin(), queue.end(), [&](const MSG& message) { return message.hwnd == window; }),
-                queue.end());
-}
-
-MessageHooks& Hooks()
-{
-    static MessageHooks hooks;
-    return hooks;
+    Layer().messageQueue.erase(std::remove_if(Layer().messageQueue.begin(), Layer().messageQueue.end(),
+                                              [&](const MSG& message) { return message.hwnd == window; }),
+                               Layer().messageQueue.end());
 }
 
 }  // namespace platform_internal
@@ -101,23 +92,23 @@ BOOL PeekMessageA(LPMSG message, HWND window, UINT filterMin, UINT filterMax, UI
     }
     PumpSdlEvents();
     const bool remove = (removeFlags & PM_REMOVE) != 0;
-    auto found = std::find_if(queue.begin(), queue.end(),
+    auto found = std::find_if(Layer().messageQueue.begin(), Layer().messageQueue.end(),
                               [&](const MSG& queued) { return Matches(queued, window, filterMin, filterMax); });
-    if (found != queue.end()) {
+    if (found != Layer().messageQueue.end()) {
         *message = *found;
         if (remove) {
-            queue.erase(found);
+            Layer().messageQueue.erase(found);
         }
         return TRUE;
     }
     MSG quit{};
     quit.message = WM_QUIT;
-    quit.wParam = static_cast<WPARAM>(quitCode);
+    quit.wParam = static_cast<WPARAM>(Layer().quitCode);
     quit.time = SDL_GetTicks();
-    if (quitPending && Matches(quit, window, filterMin, filterMax)) {
+    if (Layer().quitPending && Matches(quit, window, filterMin, filterMax)) {
         *message = quit;
         if (remove) {
-            quitPending = false;
+            Layer().quitPending = false;
         }
         return TRUE;
     }
@@ -134,8 +125,8 @@ LRESULT DispatchMessageA(const MSG* message)
     if (message == nullptr) {
         return 0;
     }
-    if (Hooks().dispatchMessage) {
-        Hooks().dispatchMessage(*message);
+    if (Layer().hooks.dispatchMessage) {
+        Layer().hooks.dispatchMessage(*message);
     }
     WindowRecord* record = FindWindowRecord(message->hwnd);
     if (record == nullptr) {
@@ -146,8 +137,8 @@ LRESULT DispatchMessageA(const MSG* message)
 
 void PostQuitMessage(int exitCode)
 {
-    quitPending = true;
-    quitCode = exitCode;
+    Layer().quitPending = true;
+    Layer().quitCode = exitCode;
 }
 
 BOOL PostMessageA(HWND window, UINT message, WPARAM wParam, LPARAM lParam)

@@ -7,8 +7,6 @@
 namespace platform_internal {
 namespace {
 
-std::vector<SDL_Window*> retiredNativeWindows;
-
 bool Bordered(LONG style)
 {
     const auto bits = static_cast<DWORD>(style);
@@ -107,7 +105,7 @@ void ReleaseNativeWindow(WindowRecord& record)
     }
     if (record.native == CurrentContextWindow()) {
         SDL_HideWindow(record.native);
-        retiredNativeWindows.push_back(record.native);
+        Layer().retiredNativeWindows.push_back(record.native);
     } else {
         SDL_DestroyWindow(record.native);
     }
@@ -118,14 +116,15 @@ void ReleaseNativeWindow(WindowRecord& record)
 void DestroyRetiredNativeWindows()
 {
     SDL_Window* current = CurrentContextWindow();
-    auto keep = std::remove_if(retiredNativeWindows.begin(), retiredNativeWindows.end(), [&](SDL_Window* native) {
-        if (native == current) {
-            return false;
-        }
-        SDL_DestroyWindow(native);
-        return true;
-    });
-    retiredNativeWindows.erase(keep, retiredNativeWindows.end());
+    auto keep = std::remove_if(Layer().retiredNativeWindows.begin(), Layer().retiredNativeWindows.end(),
+                               [&](SDL_Window* native) {
+                                   if (native == current) {
+                                       return false;
+                                   }
+                                   SDL_DestroyWindow(native);
+                                   return true;
+                               });
+    Layer().retiredNativeWindows.erase(keep, Layer().retiredNativeWindows.end());
 }
 
 void ApplyBorder(WindowRecord& record)

@@ -16,10 +16,11 @@ std::vector<MessageBoxRecord> answeredBoxes;
 void AnswerMessageBoxes(bool answer)
 {
     if (!answer) {
-        Hooks().answerMessageBox = nullptr;
+        Layer().hooks.answerMessageBox = nullptr;
         return;
     }
-    Hooks().answerMessageBox = [](HWND owner, const char* text, const char* caption, bool captionWasNull, UINT type) {
+    Layer().hooks.answerMessageBox = [](HWND owner, const char* text, const char* caption, bool captionWasNull,
+                                        UINT type) {
         answeredBoxes.push_back({owner, text, caption, captionWasNull, type});
     };
 }
@@ -63,7 +64,7 @@ void PushCloseRequest(HWND window)
 
 void FailNextWindowCreation()
 {
-    SetWindowCreationFailure(true);
+    Layer().windowCreationFails = true;
 }
 
 void UseDisplayModes(const std::vector<DisplayMode>& modes, int defaultIndex)
@@ -84,30 +85,28 @@ DisplayMode CurrentDisplayMode()
 
 const std::vector<DWORD>& RecordedDisplayChanges()
 {
-    return DisplayChanges();
+    return Layer().displayModes.changes;
 }
 
 int CursorDisplayCounter()
 {
-    return CursorCounter();
+    return Layer().cursorCounter;
 }
 
 void OnSwapBuffers(std::function<void(HWND)> hook)
 {
-    Hooks().swapBuffers = std::move(hook);
+    Layer().hooks.swapBuffers = std::move(hook);
 }
 
 void OnDispatchMessage(std::function<void(const MSG&)> hook)
 {
-    Hooks().dispatchMessage = std::move(hook);
+    Layer().hooks.dispatchMessage = std::move(hook);
 }
 
 void Reset()
 {
-    Hooks() = MessageHooks{};
+    ResetLayer();
     ClearRecordedMessageBoxes();
-    SetWindowCreationFailure(false);
-    UseRealDisplayModes();
 }
 
 }  // namespace platform_testing

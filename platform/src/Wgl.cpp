@@ -1,24 +1,20 @@
-// WGL on SDL's GL contexts. Contexts are legacy (compatibility) contexts,
+// WGL on SDL's GL Layer().contexts. Contexts are legacy (compatibility) Layer().contexts,
 // SDL's default, in which GLSL 1.10 and the fixed-function inputs work.
 #include "Internal.h"
 
 namespace platform_internal {
 namespace {
 
-std::map<uintptr_t, SDL_GLContext> contexts;
-uintptr_t nextContextHandle = 0x20000;
-HGLRC currentContext = nullptr;
-
 SDL_GLContext Native(HGLRC context)
 {
-    auto found = contexts.find(reinterpret_cast<uintptr_t>(context));
-    return found != contexts.end() ? found->second : nullptr;
+    auto found = Layer().contexts.find(reinterpret_cast<uintptr_t>(context));
+    return found != Layer().contexts.end() ? found->second : nullptr;
 }
 
 void MakeNoneCurrent()
 {
     SDL_GL_MakeCurrent(SDL_GL_GetCurrentWindow(), nullptr);
-    currentContext = nullptr;
+    Layer().currentContext = nullptr;
     DestroyRetiredNativeWindows();
 }
 
@@ -26,7 +22,7 @@ void MakeNoneCurrent()
 
 SDL_Window* CurrentContextWindow()
 {
-    return currentContext != nullptr ? SDL_GL_GetCurrentWindow() : nullptr;
+    return Layer().currentContext != nullptr ? SDL_GL_GetCurrentWindow() : nullptr;
 }
 
 }  // namespace platform_internal
@@ -42,7 +38,7 @@ HGLRC wglCreateContext(HDC deviceContext)
         return nullptr;
     }
     SDL_Window* previousWindow = SDL_GL_GetCurrentWindow();
-    SDL_GLContext previous = Native(currentContext);
+    SDL_GLContext previous = Native(Layer().currentContext);
     SDL_GLContext created = SDL_GL_CreateContext(record->native);
     if (previous != nullptr) {
         SDL_GL_MakeCurrent(previousWindow, previous);
@@ -52,8 +48,8 @@ HGLRC wglCreateContext(HDC deviceContext)
     if (created == nullptr) {
         return nullptr;
     }
-    const uintptr_t handle = nextContextHandle++;
-    contexts.emplace(handle, created);
+    const uintptr_t handle = Layer().handles.nextContextHandle++;
+    Layer().contexts.emplace(handle, created);
     return reinterpret_cast<HGLRC>(handle);
 }
 
@@ -71,7 +67,7 @@ BOOL wglMakeCurrent(HDC deviceContext, HGLRC context)
     if (SDL_GL_MakeCurrent(record->native, native) != 0) {
         return FALSE;
     }
-    currentContext = context;
+    Layer().currentContext = context;
     DestroyRetiredNativeWindows();
     return TRUE;
 }
@@ -82,15 +78,15 @@ BOOL wglDeleteContext(HGLRC context)
     if (native == nullptr) {
         return FALSE;
     }
-    if (context == currentContext) {
+    if (context == Layer().currentContext) {
         MakeNoneCurrent();
     }
     SDL_GL_DeleteContext(native);
-    contexts.erase(reinterpret_cast<uintptr_t>(context));
+    Layer().contexts.erase(reinterpret_cast<uintptr_t>(context));
     return TRUE;
 }
 
 HGLRC wglGetCurrentContext(void)
 {
-    return currentContext;
+    return Layer().currentContext;
 }

@@ -10,12 +10,6 @@
 namespace platform_internal {
 namespace {
 
-std::vector<std::unique_ptr<WindowClass>>& Registry()
-{
-    static std::vector<std::unique_ptr<WindowClass>> classes;
-    return classes;
-}
-
 HINSTANCE ModuleOrDefault(HINSTANCE instance)
 {
     return instance != nullptr ? instance : GetModuleHandleA(nullptr);
@@ -29,7 +23,7 @@ const WindowClass* FindWindowClass(LPCSTR name, HINSTANCE instance)
         return nullptr;
     }
     instance = ModuleOrDefault(instance);
-    for (const auto& windowClass : Registry()) {
+    for (const auto& windowClass : Layer().windowClasses) {
         if (windowClass->instance == instance && strcasecmp(windowClass->name.c_str(), name) == 0) {
             return windowClass.get();
         }
@@ -50,11 +44,10 @@ ATOM RegisterClassExA(const WNDCLASSEXA* windowClass)
     if (FindWindowClass(windowClass->lpszClassName, windowClass->hInstance) != nullptr) {
         return 0;
     }
-    static ATOM nextAtom = 0xC000;
-    auto& registry = Registry();
+    auto& registry = Layer().windowClasses;
     registry.push_back(std::make_unique<WindowClass>(
         WindowClass{windowClass->lpszClassName, ModuleOrDefault(windowClass->hInstance), windowClass->lpfnWndProc,
-                    windowClass->hCursor, windowClass->hIcon, nextAtom++}));
+                    windowClass->hCursor, windowClass->hIcon, Layer().handles.nextAtom++}));
     return registry.back()->atom;
 }
 
@@ -64,12 +57,12 @@ BOOL UnregisterClassA(LPCSTR className, HINSTANCE instance)
     if (windowClass == nullptr) {
         return FALSE;
     }
-    for (const auto& entry : WindowRecords()) {
+    for (const auto& entry : Layer().windowRecords) {
         if (entry.second.windowClass == windowClass) {
             return FALSE;
         }
     }
-    auto& registry = Registry();
+    auto& registry = Layer().windowClasses;
     registry.erase(
         std::find_if(registry.begin(), registry.end(), [&](const auto& entry) { return entry.get() == windowClass; }));
     return TRUE;

@@ -7,16 +7,10 @@
 namespace platform_internal {
 namespace {
 
-// Handles are never reused, so a handle kept after its window is gone stays
-// invalid instead of naming a newer window.
-uintptr_t nextWindowHandle = 0x10000;
-
-bool windowCreationFails = false;
-
 bool TakeWindowCreationFailure()
 {
-    const bool fail = windowCreationFails;
-    windowCreationFails = false;
+    const bool fail = Layer().windowCreationFails;
+    Layer().windowCreationFails = false;
     return fail;
 }
 
@@ -31,33 +25,22 @@ LRESULT Deliver(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 
 }  // namespace
 
-std::map<uintptr_t, WindowRecord>& WindowRecords()
-{
-    static std::map<uintptr_t, WindowRecord> records;
-    return records;
-}
-
 WindowRecord* FindWindowRecord(HWND window)
 {
-    auto& records = WindowRecords();
+    auto& records = Layer().windowRecords;
     auto found = records.find(reinterpret_cast<uintptr_t>(window));
     return found != records.end() ? &found->second : nullptr;
 }
 
 WindowRecord* FindWindowRecordByNativeId(Uint32 windowId)
 {
-    for (auto& entry : WindowRecords()) {
+    for (auto& entry : Layer().windowRecords) {
         WindowRecord& record = entry.second;
         if (record.native != nullptr && SDL_GetWindowID(record.native) == windowId) {
             return &record;
         }
     }
     return nullptr;
-}
-
-void SetWindowCreationFailure(bool fail)
-{
-    windowCreationFails = fail;
 }
 
 }  // namespace platform_internal
@@ -74,7 +57,7 @@ HWND CreateWindowExA(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD s
     if (windowClass == nullptr || !VideoAvailable()) {
         return nullptr;
     }
-    const uintptr_t id = nextWindowHandle++;
+    const uintptr_t id = Layer().handles.nextWindowHandle++;
     HWND handle = reinterpret_cast<HWND>(id);
     WindowRecord record{};
     record.handle = handle;
@@ -86,7 +69,7 @@ HWND CreateWindowExA(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD s
     record.y = record.defaultPosition ? 0 : y;
     record.width = width;
     record.height = height;
-    WindowRecords().emplace(id, record);
+    Layer().windowRecords.emplace(id, record);
 
     CREATESTRUCTA creation{param,      instance,  nullptr, nullptr, height, width, y, x, static_cast<LONG>(style),
                            windowName, className, exStyle};
@@ -116,7 +99,7 @@ BOOL DestroyWindow(HWND window)
     record = FindWindowRecord(window);
     ReleaseNativeWindow(*record);
     DropMessagesFor(window);
-    WindowRecords().erase(reinterpret_cast<uintptr_t>(window));
+    Layer().windowRecords.erase(reinterpret_cast<uintptr_t>(window));
     return TRUE;
 }
 

@@ -60,7 +60,9 @@ void OnSwapBuffers(std::function<void(HWND)> hook);
 // Called by DispatchMessageA before the window procedure runs.
 void OnDispatchMessage(std::function<void(const MSG&)> hook);
 
-// Restores every control above to its default.
+// Destroys every window, class and GL context the layer holds, drops every
+// pending message and restores the display and every control above, so that
+// the next test starts as a fresh process would (handle values excepted).
 void Reset();
 
 }  // namespace platform_testing

@@ -3,6 +3,8 @@
 
 #include <PlatformTesting.h>
 
+#include "ApplicationGlobals.h"
+
 #include "../window/ClassRegistration.h"
 
 #include <gtest/gtest.h>
@@ -31,6 +33,7 @@ protected:
     void SetUp() override
     {
         platform_testing::Reset();
+        ResetApplicationGlobals();
         platform_testing::AnswerMessageBoxes(true);
         platform_testing::OnSwapBuffers([this](HWND window) { OnFrame(window); });
         platform_testing::OnDispatchMessage([this](const MSG& message) {

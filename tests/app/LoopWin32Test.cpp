@@ -9,6 +9,7 @@
 #include "app/Globals.h"
 
 #include "../window/ClassRegistration.h"
+#include "ApplicationGlobals.h"
 
 #include <gtest/gtest.h>
 
@@ -117,6 +118,20 @@ protected:
         ASSERT_TRUE(RegisterWindowClass(TestProcedure));
     }
 
+    // Takes what the end of the process would: the window that Escape leaves,
+    // its class, and the quit message its destruction posts.
+    void TearDown() override
+    {
+        if (IsWindow(mainWindow.GetHandle())) {
+            DestroyWindow(mainWindow.GetHandle());
+        }
+        UnregisterClassA("Window Class", GetModuleHandleA(nullptr));
+        MSG message;
+        while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
+        }
+        ResetApplicationGlobals();
+    }
+
     int Run(const std::vector<Posted>& posted)
     {
         input = posted;
@@ -142,18 +157,47 @@ protected:
     }
 };
 
+// The globals as the process starts, read before any test runs.
+struct StartingGlobals : ::testing::Environment {
+    void SetUp() override
+    {
+        window = mainWindow.GetHandle();
+        basicProgram = basicShader.program;
+        textureProgram = textureShader.program;
+        viewStackEmpty = viewStack.empty();
+        screen = screenProjection;
+        texture = textureProjection;
+        context = renderContext;
+        sourcePass = sourcePassOnly;
+        angle = rotationAngle;
+    }
+
+    HWND window = nullptr;
+    GLuint basicProgram = 0;
+    GLuint textureProgram = 0;
+    bool viewStackEmpty = false;
+    Matrix4f screen;
+    Matrix4f texture;
+    HGLRC context = nullptr;
+    bool sourcePass = false;
+    float angle = 0;
+};
+StartingGlobals* const startingGlobals =
+    static_cast<StartingGlobals*>(::testing::AddGlobalTestEnvironment(new StartingGlobals));
+
 TEST(Globals, StartEmpty)
 {
     const Matrix4f identity(1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1);
-    EXPECT_EQ(mainWindow.GetHandle(), nullptr);
-    EXPECT_EQ(basicShader.program, 0u);
-    EXPECT_EQ(textureShader.program, 0u);
-    EXPECT_TRUE(viewStack.empty());
-    EXPECT_TRUE(screenProjection == identity);
-    EXPECT_TRUE(textureProjection == identity);
-    EXPECT_EQ(renderContext, nullptr);
-    EXPECT_FALSE(sourcePassOnly);
-    EXPECT_EQ(rotationAngle, 0.0f);
+    const StartingGlobals& start = *startingGlobals;
+    EXPECT_EQ(start.window, nullptr);
+    EXPECT_EQ(start.basicProgram, 0u);
+    EXPECT_EQ(start.textureProgram, 0u);
+    EXPECT_TRUE(start.viewStackEmpty);
+    EXPECT_TRUE(start.screen == identity);
+    EXPECT_TRUE(start.texture == identity);
+    EXPECT_EQ(start.context, nullptr);
+    EXPECT_FALSE(start.sourcePass);
+    EXPECT_EQ(start.angle, 0.0f);
 }
 
 TEST_F(LoopWin32Test, TheWindowHasADoubleBufferedPixelFormatFromItsCreation)

@@ -1,4 +1,5 @@
 // InitGL: the buffers, texture, matrices and GL state it leaves behind.
+#include "ApplicationGlobals.h"
 #include "SceneTesting.h"
 
 #include "platform/testing/PlatformTesting.h"
@@ -191,6 +192,8 @@ LRESULT CALLBACK WindowProcedureWithoutPixelFormat(HWND window, UINT message, WP
 
 TEST(SceneWithoutPixelFormat, SetUpFailsSilentlyAndFramesDrawNothing)
 {
+    platform_testing::Reset();
+    ResetApplicationGlobals();
     platform_testing::AnswerMessageBoxes(true);
     int swaps = 0;
     platform_testing::OnSwapBuffers([&swaps](HWND) { ++swaps; });

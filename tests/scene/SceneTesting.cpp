@@ -1,5 +1,6 @@
 #include "SceneTesting.h"
 
+#include "ApplicationGlobals.h"
 #include "platform/testing/PlatformTesting.h"
 
 #include <algorithm>
@@ -181,6 +182,8 @@ bool TextureUniformAround(const std::vector<std::uint8_t>& texture, float s, flo
 
 void SceneTest::SetUp()
 {
+    platform_testing::Reset();
+    ResetApplicationGlobals();
     platform_testing::AnswerMessageBoxes(true);
     ASSERT_TRUE(mainWindow.Create(GetModuleHandleA(nullptr), WndProc, expected::windowWidth, expected::windowHeight,
                                   "Orvane Demo!", true, CW_USEDEFAULT, CW_USEDEFAULT, IDC_ARROW,

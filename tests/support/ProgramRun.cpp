@@ -1,5 +1,7 @@
 #include "ProgramRun.h"
 
+#include "ApplicationGlobals.h"
+
 #include <PlatformTesting.h>
 
 #include <fstream>
@@ -10,6 +12,7 @@ int RunProgram(const std::function<void(HWND window, int frame)>& onFrame,
                const std::function<void(const MSG& message)>& onDispatch)
 {
     platform_testing::Reset();
+    ResetApplicationGlobals();
     platform_testing::AnswerMessageBoxes(true);
     int frame = 0;
     platform_testing::OnSwapBuffers([&](HWND window) { onFrame(window, ++frame); });
