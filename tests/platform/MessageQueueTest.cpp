@@ -3,7 +3,7 @@
 // Win32 virtual keys, the close button as WM_CLOSE.
 #include "WindowFixture.h"
 
-#include <X11CloseRequest.h>
+#include "X11CloseRequest.h"
 
 #include <cctype>
 #include <chrono>

@@ -2,7 +2,7 @@
 #include "ApplicationGlobals.h"
 #include "SceneTesting.h"
 
-#include "platform/testing/PlatformTesting.h"
+#include <PlatformTesting.h>
 
 #include <cmath>
 #include <cstring>

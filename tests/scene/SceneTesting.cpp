@@ -1,7 +1,7 @@
 #include "SceneTesting.h"
 
 #include "ApplicationGlobals.h"
-#include "platform/testing/PlatformTesting.h"
+#include <PlatformTesting.h>
 
 #include <algorithm>
 #include <cmath>

@@ -3,7 +3,7 @@
 #include "ProgramRun.h"
 #include "SceneTesting.h"
 
-#include "platform/testing/PlatformTesting.h"
+#include <PlatformTesting.h>
 
 #include <sys/inotify.h>
 #include <unistd.h>
