@@ -1,7 +1,7 @@
 #ifndef ORVANE_TESTS_SCENE_SCENETESTING_H
 #define ORVANE_TESTS_SCENE_SCENETESTING_H
 
-#include "Image.h"
+#include "Picture.h"
 #include "app/App.h"
 #include "app/Globals.h"
 #include "math/Matrix4f.h"
