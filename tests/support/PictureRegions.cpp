@@ -1,6 +1,7 @@
 #include "PictureRegions.h"
 
 #include "PictureTolerance.h"
+#include "app/SceneConstants.h"
 
 #include <algorithm>
 #include <cmath>
@@ -14,11 +15,10 @@ constexpr Rgb blue{0, 0, 255};
 // The cube is centred in the viewport. Its outline's bounding sphere (radius
 // 1.01 * sqrt(3)) projects to under 210 pixels, its inscribed sphere (radius
 // 1) to over 105, at every angle.
-constexpr double cubeCentreX = 1024 / 2.0;
-constexpr double cubeCentreY = 768 / 2.0;
+constexpr double cubeCentreX = scene::windowWidth / 2.0;
+constexpr double cubeCentreY = scene::windowHeight / 2.0;
 constexpr double outsideCubeRadius = 260;
 constexpr double insideCubeRadius = 80;
-constexpr int sourceSize = 256;
 constexpr int sourceMargin = 2;
 // Share of the source corner that the green cube covers at least.
 constexpr double sourceGreenShare = 0.05;
@@ -71,7 +71,7 @@ bool Green(Rgb pixel)
 
 bool InSourceCorner(int x, int y)
 {
-    return x < sourceSize + sourceMargin && y < sourceSize + sourceMargin;
+    return x < scene::textureSize + sourceMargin && y < scene::textureSize + sourceMargin;
 }
 
 // Pixels of the region in the picture, and those among them that match.
@@ -132,7 +132,7 @@ std::vector<std::string> CheckSourcePass(const std::vector<NamedPicture>& pictur
     Check check;
     const Area area = CommonArea(pictures);
     const Region outside = [](int x, int y) { return !InSourceCorner(x, y); };
-    const Area corner{sourceSize, sourceSize};
+    const Area corner{scene::textureSize, scene::textureSize};
     for (const NamedPicture& picture : pictures) {
         const Count notBlue = CountWhere(
             area, outside, [&](int x, int y) { return !Close(picture.image.At(x, y), blue, channelTolerance); });
