@@ -1,4 +1,5 @@
 #include "app/Globals.h"
+#include "app/SceneConstants.h"
 
 // Constructed in this order before WinMain runs, destroyed in reverse after it returns.
 Window mainWindow;
@@ -22,7 +23,7 @@ const PIXELFORMATDESCRIPTOR pixelFormatDescriptor = {
     1,
     PFD_DRAW_TO_WINDOW | PFD_SUPPORT_OPENGL | PFD_DOUBLEBUFFER,
     PFD_TYPE_RGBA,
-    32,
+    scene::colourBits,
     0,
     0,
     0,
@@ -35,9 +36,9 @@ const PIXELFORMATDESCRIPTOR pixelFormatDescriptor = {
     0,
     0,
     0,
-    0,   // no accumulation buffer
-    16,  // depth bits
-    8,   // stencil bits
+    0,  // no accumulation buffer
+    scene::depthBits,
+    scene::stencilBits,
     0,
     PFD_MAIN_PLANE,
     0,

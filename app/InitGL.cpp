@@ -1,5 +1,6 @@
 #include "app/App.h"
 #include "app/Globals.h"
+#include "app/SceneConstants.h"
 #include "math/Vector2f.h"
 #include "math/Vector3f.h"
 
@@ -9,8 +10,6 @@ static_assert(sizeof(Vector3f) == 3 * sizeof(float), "positions are uploaded as 
 static_assert(sizeof(Vector2f) == 2 * sizeof(float), "texture coordinates are uploaded as tightly packed floats");
 
 namespace {
-
-constexpr int targetTextureSize = 256;
 
 void ShowSetupFailure(const char* text)
 {
@@ -95,9 +94,9 @@ bool InitGL()
     glGenTextures(1, &targetTexture);
     {
         // Transparent black until the first frame copies into it.
-        const std::vector<GLubyte> zeroTexels(targetTextureSize * targetTextureSize * 4);
+        const std::vector<GLubyte> zeroTexels(scene::textureSize * scene::textureSize * 4);
         glBindTexture(GL_TEXTURE_2D, targetTexture);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, targetTextureSize, targetTextureSize, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, scene::textureSize, scene::textureSize, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                      zeroTexels.data());
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);

@@ -1,5 +1,6 @@
 #include "app/App.h"
 #include "app/Globals.h"
+#include "app/SceneConstants.h"
 
 namespace {
 
@@ -40,7 +41,7 @@ void RenderFrame()
     // Source pass: the green cube with its black triangle edges in the
     // lower-left corner; the clear covers the whole buffer.
     glClearColor(0, 0, 1, 1);
-    glViewport(0, 0, 256, 256);
+    glViewport(0, 0, scene::textureSize, scene::textureSize);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 
     basicShader.Bind();
@@ -64,10 +65,10 @@ void RenderFrame()
 
     if (!sourcePassOnly) {
         // The corner becomes the texture, still bound since InitGL.
-        glCopyTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, 0, 0, 256, 256, 0);
+        glCopyTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, 0, 0, scene::textureSize, scene::textureSize, 0);
 
         glEnable(GL_CULL_FACE);
-        glViewport(0, 0, 1024, 768);
+        glViewport(0, 0, scene::windowWidth, scene::windowHeight);
         glClearColor(0.5f, 0.5f, 0.5f, 1);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 

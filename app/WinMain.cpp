@@ -1,10 +1,11 @@
 #include "app/App.h"
 #include "app/Globals.h"
+#include "app/SceneConstants.h"
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int)
 {
-    if (!mainWindow.Create(instance, WndProc, 1024, 768, "Orvane Demo!", true, CW_USEDEFAULT, CW_USEDEFAULT, IDC_ARROW,
-                           MAKEINTRESOURCEA(32641))) {
+    if (!mainWindow.Create(instance, WndProc, scene::windowWidth, scene::windowHeight, scene::windowTitle, true,
+                           CW_USEDEFAULT, CW_USEDEFAULT, IDC_ARROW, MAKEINTRESOURCEA(scene::iconResourceId))) {
         MessageBoxA(nullptr, "WINDOW DID NOT INIT", nullptr, MB_OK);
         return -1;
     }

@@ -16,11 +16,12 @@ bash tools/setup.sh
 if [ "$linux_build" = "$root/build/release" ]; then
   cmake --preset release >/dev/null
 fi
-cmake --build "$linux_build" --target orvane-demo
+cmake --build "$linux_build" --target orvane-demo picture_check
 
 tests=build/windows-cross-tests
 cmake -S tests/wine -B "$tests" -G Ninja \
   -DCMAKE_TOOLCHAIN_FILE="$root/cmake/toolchains/x86_64-w64-mingw32.cmake" \
-  -DORVANE_WARNINGS_AS_ERRORS=ON -DORVANE_LINUX_DEMO="$linux_build/bin/orvane-demo" >/dev/null
+  -DORVANE_WARNINGS_AS_ERRORS=ON -DORVANE_LINUX_DEMO="$linux_build/bin/orvane-demo" \
+  -DORVANE_PICTURE_CHECK="$linux_build/bin/picture_check" >/dev/null
 cmake --build "$tests"
 ctest --test-dir "$tests" --output-on-failure

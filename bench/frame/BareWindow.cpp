@@ -1,5 +1,7 @@
 #include "BareWindow.h"
 
+#include "app/SceneConstants.h"
+
 #include <cstdio>
 
 bool OpenBareWindow(const char* title, BareWindow& bare)
@@ -13,11 +15,11 @@ bool OpenBareWindow(const char* title, BareWindow& bare)
     SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
     SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
     SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, 0);
-    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 16);
-    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, scene::depthBits);
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, scene::stencilBits);
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
-    bare.window = SDL_CreateWindow(title, SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, 1024, 768,
-                                   SDL_WINDOW_OPENGL | SDL_WINDOW_SHOWN);
+    bare.window = SDL_CreateWindow(title, SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, scene::windowWidth,
+                                   scene::windowHeight, SDL_WINDOW_OPENGL | SDL_WINDOW_SHOWN);
     bare.context = bare.window != nullptr ? SDL_GL_CreateContext(bare.window) : nullptr;
     if (bare.context == nullptr) {
         std::fprintf(stderr, "no GL context: %s\n", SDL_GetError());

@@ -5,6 +5,7 @@
 #include "BenchClock.h"
 #include "FrameBench.h"
 
+#include "app/SceneConstants.h"
 #include "math/Matrix4f.h"
 
 #include <epoxy/gl.h>
@@ -160,9 +161,10 @@ int RunFloor(const FrameBenchOptions& options)
     const GLuint outlineIndexBuffer = StaticBuffer(GL_ELEMENT_ARRAY_BUFFER, outlineIndices, sizeof outlineIndices);
     GLuint targetTexture = 0;
     glGenTextures(1, &targetTexture);
-    const std::vector<unsigned char> staging(256 * 256 * 4, 0);
+    const std::vector<unsigned char> staging(scene::textureSize * scene::textureSize * 4, 0);
     glBindTexture(GL_TEXTURE_2D, targetTexture);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, 256, 256, 0, GL_RGBA, GL_UNSIGNED_BYTE, staging.data());
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, scene::textureSize, scene::textureSize, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 staging.data());
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glEnable(GL_LINE_SMOOTH);
@@ -177,7 +179,7 @@ int RunFloor(const FrameBenchOptions& options)
             options.matricesEachFrame ? UniformsAt(angle, projections) : frames[static_cast<std::size_t>(frame - 1)];
 
         glClearColor(0, 0, 1, 1);
-        glViewport(0, 0, 256, 256);
+        glViewport(0, 0, scene::textureSize, scene::textureSize);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
         glUseProgram(basicProgram);
         glUniform4f(location(basicProgram, basicColorOnce, "color"), 0, 1, 0, 1);
@@ -195,9 +197,9 @@ int RunFloor(const FrameBenchOptions& options)
         glDisable(GL_BLEND);
         glPolygonMode(GL_FRONT_AND_BACK, GL_FILL);
 
-        glCopyTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, 0, 0, 256, 256, 0);
+        glCopyTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, 0, 0, scene::textureSize, scene::textureSize, 0);
         glEnable(GL_CULL_FACE);
-        glViewport(0, 0, 1024, 768);
+        glViewport(0, 0, scene::windowWidth, scene::windowHeight);
         glClearColor(0.5f, 0.5f, 0.5f, 1);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
         glUseProgram(textureProgram);
@@ -223,7 +225,7 @@ int RunFloor(const FrameBenchOptions& options)
         recorder.Mark(frame);
         ReportMemoryAt(options, frame);
         if (frame == frameCount) {
-            checksum = bench::BackBufferChecksum(1024, 768);
+            checksum = bench::BackBufferChecksum(scene::windowWidth, scene::windowHeight);
         }
         SDL_GL_SwapWindow(bare.window);
         if (options.stampFirstSwap) {

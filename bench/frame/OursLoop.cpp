@@ -3,6 +3,7 @@
 
 #include "app/App.h"
 #include "app/Globals.h"
+#include "app/SceneConstants.h"
 
 #include <PlatformTesting.h>
 
@@ -20,7 +21,7 @@ int RunOurs(const FrameBenchOptions& options)
         recorder.Mark(frame);
         ReportMemoryAt(options, frame);
         if (frame == checksumFrame) {
-            checksum = bench::BackBufferChecksum(1024, 768);
+            checksum = bench::BackBufferChecksum(scene::windowWidth, scene::windowHeight);
             platform_testing::PushKey(window, VK_ESCAPE, true, false);
         }
     });

@@ -5,14 +5,16 @@
 
 #include "app/App.h"
 #include "app/Globals.h"
+#include "app/SceneConstants.h"
 
 #include <cinttypes>
 #include <cstdio>
 
 int main()
 {
-    if (!mainWindow.Create(GetModuleHandleA(nullptr), WndProc, 1024, 768, "Orvane Demo!", true, CW_USEDEFAULT,
-                           CW_USEDEFAULT, IDC_ARROW, MAKEINTRESOURCEA(32641)) ||
+    if (!mainWindow.Create(GetModuleHandleA(nullptr), WndProc, scene::windowWidth, scene::windowHeight,
+                           scene::windowTitle, true, CW_USEDEFAULT, CW_USEDEFAULT, IDC_ARROW,
+                           MAKEINTRESOURCEA(scene::iconResourceId)) ||
         !InitGL()) {
         std::fprintf(stderr, "the program did not start\n");
         return 1;

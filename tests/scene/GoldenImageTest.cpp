@@ -1,5 +1,6 @@
 // Frame 100 of the final picture and of the source pass against committed
 // PNGs. ORVANE_UPDATE_GOLDEN=1 rewrites them instead of comparing.
+#include "PictureTolerance.h"
 #include "SceneTesting.h"
 
 #include <cstdlib>
@@ -10,10 +11,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// Channels may differ by this much; a few pixels may differ by more, where
-// smoothed edges are rasterised slightly differently.
-constexpr int channelTolerance = 6;
-constexpr int differingPixelsAllowed = 400;
+using picture_tolerance::channelTolerance;
+using picture_tolerance::differingPixelsAllowed;
 
 struct GoldenCase {
     const char* name;
@@ -41,7 +40,7 @@ TEST_P(GoldenImageTest, Frame100MatchesTheCommittedImage)
 
     Image expectedImage;
     std::string error;
-    ASSERT_TRUE(ReadPng(golden.string(), expectedImage, error)) << error;
+    ASSERT_TRUE(ReadPicture(golden.string(), expectedImage, error)) << error;
     ASSERT_EQ(expectedImage.width, actual.width);
     ASSERT_EQ(expectedImage.height, actual.height);
 

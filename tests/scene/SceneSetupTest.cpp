@@ -197,9 +197,9 @@ TEST(SceneWithoutPixelFormat, SetUpFailsSilentlyAndFramesDrawNothing)
     platform_testing::AnswerMessageBoxes(true);
     int swaps = 0;
     platform_testing::OnSwapBuffers([&swaps](HWND) { ++swaps; });
-    ASSERT_TRUE(mainWindow.Create(GetModuleHandleA(nullptr), WindowProcedureWithoutPixelFormat, 1024, 768,
-                                  "Orvane Demo!", true, CW_USEDEFAULT, CW_USEDEFAULT, IDC_ARROW,
-                                  MAKEINTRESOURCEA(32641)));
+    ASSERT_TRUE(mainWindow.Create(GetModuleHandleA(nullptr), WindowProcedureWithoutPixelFormat, scene::windowWidth,
+                                  scene::windowHeight, scene::windowTitle, true, CW_USEDEFAULT, CW_USEDEFAULT,
+                                  IDC_ARROW, MAKEINTRESOURCEA(scene::iconResourceId)));
 
     EXPECT_FALSE(InitGL());
     EXPECT_EQ(renderContext, nullptr);

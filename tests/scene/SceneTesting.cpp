@@ -185,9 +185,9 @@ void SceneTest::SetUp()
     platform_testing::Reset();
     ResetApplicationGlobals();
     platform_testing::AnswerMessageBoxes(true);
-    ASSERT_TRUE(mainWindow.Create(GetModuleHandleA(nullptr), WndProc, expected::windowWidth, expected::windowHeight,
-                                  "Orvane Demo!", true, CW_USEDEFAULT, CW_USEDEFAULT, IDC_ARROW,
-                                  MAKEINTRESOURCEA(32641)));
+    ASSERT_TRUE(mainWindow.Create(GetModuleHandleA(nullptr), WndProc, scene::windowWidth, scene::windowHeight,
+                                  scene::windowTitle, true, CW_USEDEFAULT, CW_USEDEFAULT, IDC_ARROW,
+                                  MAKEINTRESOURCEA(scene::iconResourceId)));
     ASSERT_TRUE(InitGL());
     platform_testing::OnSwapBuffers([this](HWND) {
         if (captureNextSwap) {

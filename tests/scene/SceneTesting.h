@@ -1,7 +1,8 @@
 #ifndef ORVANE_TESTS_SCENE_SCENETESTING_H
 #define ORVANE_TESTS_SCENE_SCENETESTING_H
 
-#include "Image.h"
+#include "Picture.h"
+#include "app/SceneConstants.h"
 #include "app/App.h"
 #include "app/Globals.h"
 #include "math/Matrix4f.h"
@@ -23,9 +24,9 @@ extern const std::array<Vector2f, 36> cubeTexCoords;
 extern const std::array<Vector3f, 8> outlineCorners;
 extern const std::array<GLuint, 24> outlineIndices;
 
-constexpr int windowWidth = 1024;
-constexpr int windowHeight = 768;
-constexpr int sourceSize = 256;
+constexpr int windowWidth = scene::windowWidth;
+constexpr int windowHeight = scene::windowHeight;
+constexpr int sourceSize = scene::textureSize;
 
 // The model matrices of the frame drawn at angle degrees.
 Matrix4f SourceModel(float angle);

@@ -2,20 +2,21 @@
 # Runs the built demo on this script's display (start it through
 # tools/with-xvfb.sh, so that the display is private) and checks what it
 # shows through screenshots, driving it with xdotool.
-#   blackbox.sh final-picture        DEMO SHADERS OUT
-#   blackbox.sh missing-basic-shader DEMO SHADERS OUT
+#   blackbox.sh final-picture        DEMO SHADERS OUT PICTURE_CHECK
+#   blackbox.sh missing-basic-shader DEMO SHADERS OUT PICTURE_CHECK
 # final-picture: run from the demo's own folder, where the build puts the
 # shader files; a 1024x768 window with grey corners and a textured cube;
 # space shows the source pass alone; Escape ends the program with exit code 1.
 # missing-basic-shader: "basic.vp" is absent; two boxes captioned with the
 # window's title appear one after the other, Return dismisses each, the
 # program keeps running and Escape ends it with exit code 1.
-# Screenshots are left in OUT.
+# Screenshots are left in OUT; PICTURE_CHECK (tests/support) probes them.
 set -uo pipefail
 scenario="$1"
 demo="$2"
 shaders="$3"
 out="$4"
+picture_check="$5"
 
 fail() {
   echo "FAIL: $*" >&2
@@ -72,46 +73,42 @@ shoot() {
   import -window "$1" "$out/$2.png" || fail "no screenshot of window $1"
 }
 
-# "r g b" of pixel (x, y), counted from the top left of a screenshot.
-pixel() {
-  convert "$out/$1.png" -crop "1x1+$2+$3" +repage -depth 8 txt:- | tail -n 1 |
-    sed -E 's/^[^(]*\(([0-9]+),([0-9]+),([0-9]+).*/\1 \2 \3/'
+# Pixel (x, y) of a screenshot, counted from the top left, is (is-not: is
+# not) the colour "r g b", every channel within one step.
+probe() {
+  "$picture_check" --channel-tolerance 1 "$1" "$out/$2.png" "$3" "$4" $5
 }
 
 expect_pixel() {
-  local name="$1" x="$2" y="$3" want="$4" got
-  got="$(pixel "$name" "$x" "$y")"
-  grep -qxE "$want" <<<"$got" || fail "$name: pixel ($x, $y) is ($got), expected /$want/"
+  probe is "$@" || fail "$1: wrong pixel"
 }
 
 reject_pixel() {
-  local name="$1" x="$2" y="$3" unwanted="$4" got
-  got="$(pixel "$name" "$x" "$y")"
-  grep -qxE "$unwanted" <<<"$got" && fail "$name: pixel ($x, $y) is ($got), which it must not be"
-  return 0
+  probe is-not "$@" || fail "$1: wrong pixel"
 }
 
 same_image() {
-  [ "$(compare -metric AE "$out/$1.png" "$out/$2.png" null: 2>&1)" = 0 ]
+  "$picture_check" same "$out/$1.png" "$out/$2.png"
 }
 
 # Dark pixels of a screenshot: the ink of a box's text and button.
 ink() {
-  convert "$out/$1.png" -colorspace gray -threshold 50% -negate -format '%[fx:int(w*h*mean+0.5)]' info:
+  "$picture_check" ink "$out/$1.png"
 }
 
-# Takes screenshots of a window until pixel (x, y) matches, for up to ten seconds.
+# Takes screenshots of a window until pixel (x, y) is the colour, for up to ten seconds.
 await_pixel() {
   local id="$1" name="$2" x="$3" y="$4" want="$5"
   for _ in $(seq 1 50); do
     shoot "$id" "$name"
-    grep -qxE "$want" <<<"$(pixel "$name" "$x" "$y")" && return 0
+    probe is "$name" "$x" "$y" "$want" 2>/dev/null && return 0
     sleep 0.2
   done
-  fail "$name: pixel ($x, $y) is ($(pixel "$name" "$x" "$y")), expected /$want/"
+  probe is "$name" "$x" "$y" "$want"
+  fail "$name: pixel ($x, $y) did not turn ($want)"
 }
 
-grey='12[78] 12[78] 12[78]'
+grey='128 128 128'
 blue='0 0 255'
 
 cd "$run_folder" || fail "no folder $run_folder"

@@ -7,6 +7,7 @@
 #   ORVANE_WINDOWS_DIST   folder with orvane-demo.exe, libepoxy-0.dll, shaders
 #   ORVANE_LINUX_DEMO     the Linux build of orvane-demo, the reference
 #   ORVANE_MESSAGE_BOXES  message-boxes.exe, lists the message boxes shown
+#   ORVANE_PICTURE_CHECK  the Linux build of picture_check (tests/support)
 
 export WINEPREFIX="$ORVANE_WINE_PREFIX"
 export WINEDEBUG=-all
@@ -103,5 +104,5 @@ linux_reference() {
 }
 
 compare_pictures() {
-  python3 "$here/picture.py" "$@" || fail "the pictures do not agree"
+  "$ORVANE_PICTURE_CHECK" "$@" || fail "the pictures do not agree"
 }

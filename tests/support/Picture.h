@@ -1,5 +1,5 @@
-#ifndef ORVANE_TESTS_SCENE_IMAGE_H
-#define ORVANE_TESTS_SCENE_IMAGE_H
+#ifndef ORVANE_TESTS_SUPPORT_PICTURE_H
+#define ORVANE_TESTS_SUPPORT_PICTURE_H
 
 #include <cstdint>
 #include <string>
@@ -18,13 +18,18 @@ struct Image {
     std::vector<std::uint8_t> rgb;
 
     Rgb At(int x, int y) const;
+    // Counted from the top left, as in a screenshot.
+    Rgb AtFromTop(int x, int y) const { return At(x, height - 1 - y); }
 };
 
-// Writes an uncompressed (stored-deflate) 8-bit RGB PNG; true on success.
+// Writes an 8-bit RGB PNG (libpng); true on success.
 bool WritePng(const std::string& path, const Image& image);
-// Reads an 8-bit RGB PNG without interlacing (any deflate blocks and row
-// filters). False, with the reason in error, for anything else.
-bool ReadPng(const std::string& path, Image& image, std::string& error);
+// Reads a PNG (libpng) or a Netpbm picture such as a PPM (libnetpbm),
+// converted to 8-bit RGB. False, with the reason in error, if it cannot.
+bool ReadPicture(const std::string& path, Image& image, std::string& error);
+
+// Every channel of a within tolerance of b's.
+bool Close(Rgb a, Rgb b, int tolerance);
 
 struct ImageDifference {
     int differingPixels = 0;  // pixels with some channel off by more than the tolerance
