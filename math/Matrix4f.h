@@ -146,20 +146,20 @@ void Perspective(Matrix4f& m, float angle, float aspect, float near, float far);
 // The products are defined here so that only the call of the chosen kernel
 // is left out of line.
 
+// The kernels compute straight into the store, which is never an operand.
+
 inline Matrix4f Matrix4f::operator*(const Matrix4f& b) const
 {
-    Matrix4f r;
-    ActiveProductKernels().product(elements, b.elements, r.elements);
-    StoreOf<Operation::Product>() = r;
-    return r;
+    Matrix4f& store = StoreOf<Operation::Product>();
+    ActiveProductKernels().product(elements, b.elements, store.elements);
+    return store;
 }
 
 inline Matrix4f Matrix4f::operator*=(const Matrix4f& b)
 {
-    Matrix4f r;
-    ActiveProductKernels().productAssign(elements, b.elements, r.elements);
-    StoreOf<Operation::ProductAssign>() = r;
-    *this = r;
+    Matrix4f& store = StoreOf<Operation::ProductAssign>();
+    ActiveProductKernels().productAssign(elements, b.elements, store.elements);
+    *this = store;
     return *this;
 }
 
