@@ -1,12 +1,14 @@
 // libFuzzer target: the math library on arbitrary float bit patterns,
 // checked against the exact rounding rules where the rule itself is a cheap
 // oracle. Any difference aborts with the operation, the element and both
-// bit patterns.
+// bit patterns. Every input is checked on every Matrix4f product kernel path
+// the processor offers.
 #include "math/MathUtil.h"
 #include "math/Matrix3f.h"
 #include "math/Matrix4f.h"
 #include "math/Vector3f.h"
 #include "math/Vector4f.h"
+#include "math/testing/ProductKernelSelection.h"
 
 #include <cmath>
 #include <cstddef>
@@ -58,8 +60,9 @@ bool Same(float actual, float expected)
 void Check(const char* operation, int element, float actual, float expected)
 {
     if (!Same(actual, expected)) {
-        std::fprintf(stderr, "%s, element %d: got %a (0x%08x), the rule gives %a (0x%08x)\n", operation, element,
-                     static_cast<double>(actual), Bits(actual), static_cast<double>(expected), Bits(expected));
+        std::fprintf(stderr, "%s on the %s kernels, element %d: got %a (0x%08x), the rule gives %a (0x%08x)\n",
+                     operation, NameOf(ActiveProductKernelPath()), element, static_cast<double>(actual), Bits(actual),
+                     static_cast<double>(expected), Bits(expected));
         std::abort();
     }
 }
@@ -363,16 +366,30 @@ void CheckRotation3f(float degrees, float x, float y, float z)
 
 }  // namespace
 
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+    for (ProductKernelPath path : allProductKernelPaths) {
+        std::printf("math_fuzzer: %s product kernels %s\n", NameOf(path),
+                    CpuOffers(path) ? "checked" : "skipped: this processor cannot run them");
+    }
+    return 0;
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    FloatSource input(data, size);
-    const int order = input.NextByte() % 3;
-    const float degrees = input.Next();
-    const Vector4f axis(input.Next(), input.Next(), input.Next(), 0);
-    CheckMatrix4f(input);
-    CheckMatrix3f(input);
-    const Matrix4f receiver(axis.x, axis.y, axis.z, 1, degrees, 0, 1, 0, 0, axis.z, 1, 0, axis.x, 0, 0, 1);
-    CheckRotations4f(degrees, receiver, order);
-    CheckRotation3f(degrees, axis.x, axis.y, axis.z);
+    for (ProductKernelPath path : allProductKernelPaths) {
+        if (!UseProductKernels(path)) {
+            continue;
+        }
+        FloatSource input(data, size);
+        const int order = input.NextByte() % 3;
+        const float degrees = input.Next();
+        const Vector4f axis(input.Next(), input.Next(), input.Next(), 0);
+        CheckMatrix4f(input);
+        CheckMatrix3f(input);
+        const Matrix4f receiver(axis.x, axis.y, axis.z, 1, degrees, 0, 1, 0, 0, axis.z, 1, 0, axis.x, 0, 0, 1);
+        CheckRotations4f(degrees, receiver, order);
+        CheckRotation3f(degrees, axis.x, axis.y, axis.z);
+    }
     return 0;
 }

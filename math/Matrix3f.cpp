@@ -86,7 +86,7 @@ Matrix3f operator/(float s, const Matrix3f& a)
 bool Matrix3f::operator==(const Matrix3f& b) const
 {
     for (int i = 0; i < 9; ++i) {
-        if (!NearlyEqual(entries[i], b.entries[i])) {
+        if (!NearlyEqual(elements[i], b.elements[i])) {
             return false;
         }
     }

@@ -18,20 +18,21 @@
 class Matrix3f {
 public:
     // The identity.
-    constexpr Matrix3f() : entries{1, 0, 0, 0, 1, 0, 0, 0, 1} {}
-    // The entries in linear order: column 0 top to bottom, then 1, then 2.
+    constexpr Matrix3f() : elements{1, 0, 0, 0, 1, 0, 0, 0, 1} {}
+    // The elements in linear order: column 0 top to bottom, then 1, then 2.
     constexpr Matrix3f(float m0, float m1, float m2, float m3, float m4, float m5, float m6, float m7, float m8)
-        : entries{m0, m1, m2, m3, m4, m5, m6, m7, m8}
+        : elements{m0, m1, m2, m3, m4, m5, m6, m7, m8}
     {
     }
 
-    float operator()(int row, int column) const { return entries[row + 3 * column]; }
-    float& operator()(int row, int column) { return entries[row + 3 * column]; }
-    float operator[](int index) const { return entries[index]; }
-    float& operator[](int index) { return entries[index]; }
+    float operator()(int row, int column) const { return elements[row + 3 * column]; }
+    float& operator()(int row, int column) { return elements[row + 3 * column]; }
+    float operator[](int index) const { return elements[index]; }
+    float& operator[](int index) { return elements[index]; }
 
     // The nine floats in linear order, ready for glUniformMatrix3fv.
-    const float* Data() const { return entries; }
+    const float* Data() const { return elements; }
+    float* Data() { return elements; }
 
     // Element-wise: one float operation per entry.
     Matrix3f operator+(const Matrix3f& b) const;
@@ -51,7 +52,7 @@ public:
     // Component j is column j of this matrix dotted with v.
     Vector3f operator*(const Vector3f& v) const;
 
-    // Every pair of entries NearlyEqual.
+    // Every pair of elements NearlyEqual.
     bool operator==(const Matrix3f& b) const;
     bool operator!=(const Matrix3f& b) const;
 
@@ -80,7 +81,7 @@ public:
     Matrix3f Rotate(float degrees, float x, float y, float z, int order) const;
 
 private:
-    float entries[9];
+    float elements[9];
 };
 
 // A[i] * s for every entry.
@@ -93,14 +94,14 @@ Matrix3f operator/(float s, const Matrix3f& a);
 inline Matrix3f Matrix3f::operator*(const Matrix3f& b) const
 {
     // Column c of the result is the sum over k of B(k, c) times column k of A.
-    const float* a0 = entries;
-    const float* a1 = entries + 3;
-    const float* a2 = entries + 6;
+    const float* a0 = elements;
+    const float* a1 = elements + 3;
+    const float* a2 = elements + 6;
     Matrix3f r;
     for (int c = 0; c < 3; ++c) {
-        const double b0 = b.entries[3 * c], b1 = b.entries[3 * c + 1], b2 = b.entries[3 * c + 2];
+        const double b0 = b.elements[3 * c], b1 = b.elements[3 * c + 1], b2 = b.elements[3 * c + 2];
         for (int row = 0; row < 3; ++row) {
-            r.entries[row + 3 * c] =
+            r.elements[row + 3 * c] =
                 static_cast<float>(static_cast<double>(a0[row]) * b0 + static_cast<double>(a1[row]) * b1 +
                                    static_cast<double>(a2[row]) * b2);
         }
@@ -117,7 +118,7 @@ inline Matrix3f Matrix3f::operator*=(const Matrix3f& b)
 inline Vector3f Matrix3f::operator*(const Vector3f& v) const
 {
     const double x = v.x, y = v.y, z = v.z;
-    const float* a = entries;
+    const float* a = elements;
     return Vector3f(static_cast<float>(static_cast<double>(a[0]) * x + static_cast<double>(a[1]) * y +
                                        static_cast<double>(a[2]) * z),
                     static_cast<float>(static_cast<double>(a[3]) * x + static_cast<double>(a[4]) * y +

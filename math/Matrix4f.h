@@ -1,5 +1,6 @@
 #pragma once
 
+#include "math/ProductKernels.h"
 #include "math/Vector3f.h"
 #include "math/Vector4f.h"
 
@@ -13,7 +14,11 @@
 // and return a new value; compound assignments change the receiver and
 // return a copy of it. Nothing allocates. Products, sums of products and
 // rounding to float happen exactly where documented, so results are
-// reproducible bit for bit.
+// reproducible bit for bit. The products run on kernels chosen once for the
+// processor (SSE2, AVX or AVX2 with FMA), which all give the same bits for
+// every result that is not NaN. Like the rest of the library they rely on
+// the default floating-point environment: round to nearest even, no
+// flush-to-zero, no denormals-are-zero.
 class Matrix4f {
 public:
     // The identity.
@@ -138,67 +143,32 @@ void Frustum(Matrix4f& m, float left, float right, float bottom, float top, floa
 // direction (half the vertical field of view); aspect is width / height.
 void Perspective(Matrix4f& m, float angle, float aspect, float near, float far);
 
-// The products are defined here so that they inline where they are used.
+// The products are defined here so that only the call of the chosen kernel
+// is left out of line.
+
+// The kernels compute straight into the store, which is never an operand.
 
 inline Matrix4f Matrix4f::operator*(const Matrix4f& b) const
 {
-    // Each element starts at 0 and is rounded after every addition. The
-    // first addition is made in double too: a negative product too small
-    // for a float must round to -0, which 0.0f + (float product) would
-    // turn into +0.
-    Matrix4f r;
-    for (int i = 0; i < 4; ++i) {
-        const float* a = elements + 4 * i;
-        for (int j = 0; j < 4; ++j) {
-            float e = static_cast<float>(0.0 + static_cast<double>(a[0]) * b.elements[j]);
-            e = static_cast<float>(e + static_cast<double>(a[1]) * b.elements[4 + j]);
-            e = static_cast<float>(e + static_cast<double>(a[2]) * b.elements[8 + j]);
-            r.elements[4 * i + j] = static_cast<float>(e + static_cast<double>(a[3]) * b.elements[12 + j]);
-        }
-    }
-    StoreOf<Operation::Product>() = r;
-    return r;
+    Matrix4f& store = StoreOf<Operation::Product>();
+    ActiveProductKernels().product(elements, b.elements, store.elements);
+    return store;
 }
 
 inline Matrix4f Matrix4f::operator*=(const Matrix4f& b)
 {
-    double a[16];
-    double c[16];
-    for (int n = 0; n < 16; ++n) {
-        a[n] = elements[n];
-        c[n] = b.elements[n];
-    }
-    Matrix4f r;
-    for (int i = 0; i < 4; ++i) {
-        double e[4];
-        for (int j = 0; j < 4; ++j) {
-            e[j] = a[4 * i] * c[j];
-        }
-        for (int k = 1; k < 4; ++k) {
-            for (int j = 0; j < 4; ++j) {
-                e[j] += a[4 * i + k] * c[4 * k + j];
-            }
-        }
-        for (int j = 0; j < 4; ++j) {
-            r.elements[4 * i + j] = static_cast<float>(e[j]);
-        }
-    }
-    StoreOf<Operation::ProductAssign>() = r;
-    *this = r;
+    Matrix4f& store = StoreOf<Operation::ProductAssign>();
+    ActiveProductKernels().productAssign(elements, b.elements, store.elements);
+    *this = store;
     return *this;
 }
 
 inline Vector4f Matrix4f::operator*(const Vector4f& v) const
 {
-    const double x = v.x, y = v.y, z = v.z, w = v.w;
-    const float* a = elements;
-    double e[4];
-    for (int i = 0; i < 4; ++i) {
-        e[i] = x * static_cast<double>(a[i]) + y * static_cast<double>(a[4 + i]) + z * static_cast<double>(a[8 + i]) +
-               w * static_cast<double>(a[12 + i]);
-    }
-    const Vector4f r(static_cast<float>(e[0]), static_cast<float>(e[1]), static_cast<float>(e[2]),
-                     static_cast<float>(e[3]));
+    const float in[4] = {v.x, v.y, v.z, v.w};
+    float out[4];
+    ActiveProductKernels().matrixTimesVector(elements, in, out);
+    const Vector4f r(out[0], out[1], out[2], out[3]);
     VectorProductStore() = r;
     return r;
 }

@@ -1,12 +1,16 @@
 // Each operation of the math library next to its GLM equivalent. After the
 // usual Google Benchmark output a table gives the time ratio ours / GLM
-// (median over repetitions when --benchmark_repetitions is given).
+// (median over repetitions when --benchmark_repetitions is given). The
+// operations that use the Matrix4f product kernels run once for every kernel
+// path this processor offers ("ours[avx2+fma]/..."); the others run on the
+// path the library chooses.
 //
 // Inputs are passed through DoNotOptimize on every iteration, so neither side
 // can hoist the work out of the loop, and every result is consumed by it.
 
 #include "math/Matrix3f.h"
 #include "math/Matrix4f.h"
+#include "math/testing/ProductKernelSelection.h"
 
 #include <benchmark/benchmark.h>
 #include <glm/glm.hpp>
@@ -59,6 +63,7 @@ struct Pair {
     const char* name;
     void (*ours)(benchmark::State&);
     void (*glm)(benchmark::State&);
+    bool onProductKernels;
 };
 
 // clang-format off: one row per case
@@ -71,7 +76,8 @@ const Pair pairs[] = {
      [](benchmark::State& s) {
          Run(
              s, [](glm::mat4 a, glm::mat4 b) { return b * a; }, Glm(oursA), Glm(oursB));
-     }},
+     },
+     true},
     {"Matrix4f *= Matrix4f",
      [](benchmark::State& s) {
          Run(
@@ -80,7 +86,8 @@ const Pair pairs[] = {
      [](benchmark::State& s) {
          Run(
              s, [](glm::mat4 a, glm::mat4 b) { return b *= a; }, Glm(oursA), Glm(oursB));
-     }},
+     },
+     true},
     {"Matrix4f * Vector4f",
      [](benchmark::State& s) {
          Run(
@@ -89,7 +96,8 @@ const Pair pairs[] = {
      [](benchmark::State& s) {
          Run(
              s, [](glm::mat4 a, glm::vec4 v) { return a * v; }, Glm(oursA), glm::vec4(1.5f, -2.5f, 3.5f, 1));
-     }},
+     },
+     true},
     {"Vector4f * Matrix4f",
      [](benchmark::State& s) {
          Run(
@@ -98,7 +106,8 @@ const Pair pairs[] = {
      [](benchmark::State& s) {
          Run(
              s, [](glm::mat4 a, glm::vec4 v) { return v * a; }, Glm(oursA), glm::vec4(1.5f, -2.5f, 3.5f, 1));
-     }},
+     },
+     true},
     {"Transpose",
      [](benchmark::State& s) {
          Run(
@@ -107,7 +116,8 @@ const Pair pairs[] = {
      [](benchmark::State& s) {
          Run(
              s, [](glm::mat4 a) { return glm::transpose(a); }, Glm(oursA));
-     }},
+     },
+     false},
     {"RotateY applier",
      [](benchmark::State& s) {
          Run(
@@ -117,7 +127,8 @@ const Pair pairs[] = {
          Run(
              s, [](glm::mat4 a, float d) { return glm::rotate(a, glm::radians(d), glm::vec3(0, 1, 0)); }, Glm(oursA),
              0.4f);
-     }},
+     },
+     true},
     {"Rotation",
      [](benchmark::State& s) {
          Run(
@@ -131,7 +142,8 @@ const Pair pairs[] = {
                  return glm::rotate(glm::mat4(1), -glm::radians(d), glm::vec3(x, y, z));
              },
              33.0f, 1.0f, 2.0f, 3.0f);
-     }},
+     },
+     false},
     {"Perspective",
      [](benchmark::State& s) {
          Run(
@@ -150,7 +162,8 @@ const Pair pairs[] = {
                  return glm::perspective(glm::radians(2 * angle), aspect, near, far);
              },
              35.0f, 1.3333334f, 1.0f, 100.0f);
-     }},
+     },
+     false},
     {"Matrix3f * Matrix3f",
      [](benchmark::State& s) {
          Run(
@@ -159,7 +172,8 @@ const Pair pairs[] = {
      [](benchmark::State& s) {
          Run(
              s, [](glm::mat3 a, glm::mat3 b) { return a * b; }, Glm(ours3A), Glm(ours3B));
-     }},
+     },
+     false},
     {"Matrix3f * Vector3f",
      [](benchmark::State& s) {
          Run(
@@ -168,7 +182,8 @@ const Pair pairs[] = {
      [](benchmark::State& s) {
          Run(
              s, [](glm::mat3 a, glm::vec3 v) { return v * a; }, Glm(ours3A), glm::vec3(1.5f, -2.5f, 3.5f));
-     }},
+     },
+     false},
 };
 // clang-format on
 
@@ -204,13 +219,49 @@ private:
     std::map<std::string, double> medians;
 };
 
+// The names of the benchmarks of one side of a pair: "glm/<operation>",
+// "ours/<operation>", or "ours[<path>]/<operation>" on the product kernels.
+std::string NameOf(const char* side, const char* operation)
+{
+    return std::string(side) + "/" + operation;
+}
+
+std::vector<std::string> OurSides(const Pair& pair)
+{
+    std::vector<std::string> sides;
+    if (!pair.onProductKernels) {
+        return {"ours"};
+    }
+    for (ProductKernelPath path : allProductKernelPaths) {
+        if (CpuOffers(path)) {
+            sides.push_back(std::string("ours[") + NameOf(path) + "]");
+        } else {
+            std::printf("%s: skipped on %s, which this processor cannot run\n", pair.name, NameOf(path));
+        }
+    }
+    return sides;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
 {
     for (const Pair& pair : pairs) {
-        benchmark::RegisterBenchmark((std::string("ours/") + pair.name).c_str(), pair.ours);
-        benchmark::RegisterBenchmark((std::string("glm/") + pair.name).c_str(), pair.glm);
+        for (ProductKernelPath path : allProductKernelPaths) {
+            if (!pair.onProductKernels || !CpuOffers(path)) {
+                continue;
+            }
+            const std::string side = std::string("ours[") + NameOf(path) + "]";
+            benchmark::RegisterBenchmark(NameOf(side.c_str(), pair.name).c_str(),
+                                         [path, run = pair.ours](benchmark::State& state) {
+                                             UseProductKernels(path);
+                                             run(state);
+                                         });
+        }
+        if (!pair.onProductKernels) {
+            benchmark::RegisterBenchmark(NameOf("ours", pair.name).c_str(), pair.ours);
+        }
+        benchmark::RegisterBenchmark(NameOf("glm", pair.name).c_str(), pair.glm);
     }
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
@@ -219,14 +270,17 @@ int main(int argc, char** argv)
     CollectingReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
 
-    std::printf("\n%-24s %10s %10s %8s\n", "operation", "ours ns", "GLM ns", "ours/GLM");
+    std::printf("\n%-24s %-10s %10s %10s %8s\n", "operation", "path", "ours ns", "GLM ns", "ours/GLM");
     for (const Pair& pair : pairs) {
-        const std::string ours = std::string("ours/") + pair.name;
-        const std::string glm = std::string("glm/") + pair.name;
-        if (reporter.Has(ours) && reporter.Has(glm)) {
-            const double oursTime = reporter.Median(ours);
-            const double glmTime = reporter.Median(glm);
-            std::printf("%-24s %10.2f %10.2f %8.2f\n", pair.name, oursTime, glmTime, oursTime / glmTime);
+        const std::string glm = NameOf("glm", pair.name);
+        for (const std::string& side : OurSides(pair)) {
+            const std::string ours = NameOf(side.c_str(), pair.name);
+            if (reporter.Has(ours) && reporter.Has(glm)) {
+                const double oursTime = reporter.Median(ours);
+                const double glmTime = reporter.Median(glm);
+                std::printf("%-24s %-10s %10.2f %10.2f %8.2f\n", pair.name, side.c_str(), oursTime, glmTime,
+                            oursTime / glmTime);
+            }
         }
     }
     benchmark::Shutdown();

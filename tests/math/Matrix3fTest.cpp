@@ -33,8 +33,10 @@ TEST(Matrix3fStorage, LinearIndexIsRowPlusThreeTimesColumn)
     }
     m(1, 2) = 70;
     m[0] = 80;
+    m.Data()[4] = 40;
     EXPECT_EQ(readOnly[7], 70);
     EXPECT_EQ(readOnly(0, 0), 80);
+    EXPECT_EQ(readOnly(1, 1), 40);
     EXPECT_TRUE(SameBits(Matrix3f(), identity));
     static_assert(sizeof(Matrix3f) == 9 * sizeof(float), "nine floats and nothing else");
 }

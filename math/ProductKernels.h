@@ -1,0 +1,39 @@
+#pragma once
+
+#include <atomic>
+
+// The matrix products of Matrix4f, one set of kernels per instruction set,
+// chosen once at run time from what the processor offers. Every set gives
+// the same bits for every result that is not NaN; they differ only in speed.
+//
+// The kernels assume the default floating-point environment: round to
+// nearest even, no flush-to-zero, no denormals-are-zero.
+
+enum class ProductKernelPath { Baseline, Avx, Avx2Fma };
+
+struct ProductKernels {
+    // r[4i + j] = sum over k of a[4i + k] b[4k + j], each product in double,
+    // rounded to float after each addition to an element that starts at 0.
+    void (*product)(const float* a, const float* b, float* r);
+    // The same four products summed in double and rounded to float once.
+    void (*productAssign)(const float* a, const float* b, float* r);
+    // r[i] = v[0] a[i] + v[1] a[4 + i] + v[2] a[8 + i] + v[3] a[12 + i],
+    // summed in double, rounded once.
+    void (*matrixTimesVector)(const float* a, const float* v, float* r);
+};
+
+extern const ProductKernels baselineKernels;
+#if defined(__GNUC__) && (defined(__x86_64__) || defined(__i386__))
+#define ORVANE_WIDE_PRODUCT_KERNELS 1
+extern const ProductKernels avxKernels;
+extern const ProductKernels avx2FmaKernels;
+#endif
+
+// Starts as a set whose kernels choose the best set the processor offers,
+// store it here and then run it.
+extern std::atomic<const ProductKernels*> activeProductKernels;
+
+inline const ProductKernels& ActiveProductKernels()
+{
+    return *activeProductKernels.load(std::memory_order_relaxed);
+}

@@ -1,0 +1,66 @@
+// The products with SSE2 alone, the x86-64 baseline (and plain C++ elsewhere).
+#include "math/ProductKernels.h"
+
+#include <cstring>
+
+namespace {
+
+void Product(const float* a, const float* b, float* r)
+{
+    // The first addition is made in double too: a negative product too small
+    // for a float must round to -0, which 0.0f + (float product) would turn
+    // into +0. The result is built in a local so that the compiler need not
+    // reload the operands after each element in case r overlaps them.
+    float result[16];
+    for (int i = 0; i < 4; ++i) {
+        const float* row = a + 4 * i;
+        for (int j = 0; j < 4; ++j) {
+            float e = static_cast<float>(0.0 + static_cast<double>(row[0]) * b[j]);
+            e = static_cast<float>(e + static_cast<double>(row[1]) * b[4 + j]);
+            e = static_cast<float>(e + static_cast<double>(row[2]) * b[8 + j]);
+            result[4 * i + j] = static_cast<float>(e + static_cast<double>(row[3]) * b[12 + j]);
+        }
+    }
+    std::memcpy(r, result, sizeof result);
+}
+
+void ProductAssign(const float* a, const float* b, float* r)
+{
+    double wideA[16];
+    double wideB[16];
+    float result[16];
+    for (int n = 0; n < 16; ++n) {
+        wideA[n] = a[n];
+        wideB[n] = b[n];
+    }
+    for (int i = 0; i < 4; ++i) {
+        double e[4];
+        for (int j = 0; j < 4; ++j) {
+            e[j] = wideA[4 * i] * wideB[j];
+        }
+        for (int k = 1; k < 4; ++k) {
+            for (int j = 0; j < 4; ++j) {
+                e[j] += wideA[4 * i + k] * wideB[4 * k + j];
+            }
+        }
+        for (int j = 0; j < 4; ++j) {
+            result[4 * i + j] = static_cast<float>(e[j]);
+        }
+    }
+    std::memcpy(r, result, sizeof result);
+}
+
+void MatrixTimesVector(const float* a, const float* v, float* r)
+{
+    const double x = v[0], y = v[1], z = v[2], w = v[3];
+    float result[4];
+    for (int i = 0; i < 4; ++i) {
+        result[i] = static_cast<float>(x * static_cast<double>(a[i]) + y * static_cast<double>(a[4 + i]) +
+                                       z * static_cast<double>(a[8 + i]) + w * static_cast<double>(a[12 + i]));
+    }
+    std::memcpy(r, result, sizeof result);
+}
+
+}  // namespace
+
+const ProductKernels baselineKernels = {Product, ProductAssign, MatrixTimesVector};

@@ -1,0 +1,224 @@
+// Every Matrix4f product kernel path against the recipes of ExactFloat.h, bit
+// for bit (a NaN result need only be a NaN), on seeded inputs drawn from raw
+// bit patterns, special values, moderate values that cancel, and sums that
+// fall on or next to a tie between two floats, where rounding to double and
+// then to float differs from rounding once.
+//
+// ORVANE_CROSS_PATH_CASES sets the number of cases per operation and path
+// (default 200000; the benchmark-sized run uses 10000000).
+
+#include "math/Matrix4f.h"
+#include "math/testing/ProductKernelSelection.h"
+
+#include "ExactFloat.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <limits>
+#include <random>
+#include <sstream>
+#include <string>
+
+namespace {
+
+long CaseCount()
+{
+    const char* count = std::getenv("ORVANE_CROSS_PATH_CASES");
+    return count != nullptr ? std::strtol(count, nullptr, 10) : 200000;
+}
+
+const float specials[] = {0.0f,
+                          -0.0f,
+                          1.0f,
+                          -1.0f,
+                          std::nextafter(1.0f, 2.0f),
+                          std::nextafter(1.0f, 0.0f),
+                          std::numeric_limits<float>::infinity(),
+                          -std::numeric_limits<float>::infinity(),
+                          std::numeric_limits<float>::quiet_NaN(),
+                          std::numeric_limits<float>::denorm_min(),
+                          -std::numeric_limits<float>::denorm_min(),
+                          std::numeric_limits<float>::min(),
+                          -std::numeric_limits<float>::min(),
+                          std::numeric_limits<float>::max(),
+                          -std::numeric_limits<float>::max(),
+                          std::ldexp(1.0f, -75),
+                          -std::ldexp(1.5f, -80),
+                          std::ldexp(1.0f, 64)};
+
+class Inputs {
+public:
+    explicit Inputs(std::uint64_t seed) : engine(seed) {}
+
+    // a, b and v of the next case.
+    void Next(float* a, float* b, float* v)
+    {
+        const int kind = static_cast<int>(engine() % 4);
+        for (int n = 0; n < 16; ++n) {
+            a[n] = Value(kind);
+            b[n] = Value(kind);
+        }
+        for (int n = 0; n < 4; ++n) {
+            v[n] = Value(kind);
+        }
+        if (kind == 3) {
+            PlaceNearTie(a, b, v);
+        }
+    }
+
+private:
+    float Value(int kind)
+    {
+        switch (kind) {
+            case 0:
+                return FromBits(static_cast<std::uint32_t>(engine()));
+            case 1:
+                return engine() % 2 == 0 ? specials[engine() % (sizeof specials / sizeof specials[0])]
+                                         : FromBits(static_cast<std::uint32_t>(engine()));
+            default: {
+                const std::uint32_t sign = static_cast<std::uint32_t>(engine() % 2) << 31;
+                const std::uint32_t exponent = static_cast<std::uint32_t>(127 - 12 + engine() % 25) << 23;
+                return FromBits(sign | exponent | static_cast<std::uint32_t>(engine() & 0x7fffff));
+            }
+        }
+    }
+
+    // Element (i, j) of a * b and of a *= b, and element i of a * v, become
+    // x + h(1 + 2^-m)(1 - 2^-m + 2^-2m) = x + h + h 2^-3m, with h half an ulp
+    // of x: a tie once rounded to double for m >= 10, near one below.
+    void PlaceNearTie(float* a, float* b, float* v)
+    {
+        const int i = static_cast<int>(engine() % 4), j = static_cast<int>(engine() % 4);
+        const int m = 6 + static_cast<int>(engine() % 7);
+        const float sign = engine() % 2 == 0 ? 1.0f : -1.0f;
+        const int exponent = static_cast<int>(engine() % 40) - 20;
+        const float x = sign * std::ldexp(1.0f + std::ldexp(static_cast<float>(engine() & 0x7fffff), -23), exponent);
+        const float h = sign * std::ldexp(1.0f, exponent - 24);
+        const float up = h * (1.0f + std::ldexp(1.0f, -m));
+        const float down = 1.0f - std::ldexp(1.0f, -m) + std::ldexp(1.0f, -2 * m);
+        a[4 * i] = x;
+        a[4 * i + 1] = up;
+        a[4 * i + 2] = 0.0f;
+        a[4 * i + 3] = 0.0f;
+        b[j] = 1.0f;
+        b[4 + j] = down;
+        a[i] = x;
+        a[4 + i] = up;
+        a[8 + i] = 0.0f;
+        a[12 + i] = 0.0f;
+        v[0] = 1.0f;
+        v[1] = down;
+    }
+
+    std::mt19937_64 engine;
+};
+
+std::string Hex(float value)
+{
+    std::ostringstream text;
+    text << "0x" << std::hex << Bits(value);
+    return text.str();
+}
+
+bool Same(float actual, float expected)
+{
+    return Bits(actual) == Bits(expected) || (std::isnan(actual) && std::isnan(expected));
+}
+
+template <int count>
+::testing::AssertionResult SameResult(const char* operation, const float* actual, const float* expected, const float* a,
+                                      const float* b, long n)
+{
+    for (int e = 0; e < count; ++e) {
+        if (!Same(actual[e], expected[e])) {
+            std::string inputs;
+            for (int k = 0; k < 16; ++k) {
+                inputs += " " + Hex(a[k]);
+            }
+            inputs += " |";
+            for (int k = 0; k < (count == 16 ? 16 : 4); ++k) {
+                inputs += " " + Hex(b[k]);
+            }
+            return ::testing::AssertionFailure()
+                   << operation << ", case " << n << ", element " << e << ": " << Hex(actual[e]) << " instead of "
+                   << Hex(expected[e]) << "; inputs" << inputs;
+        }
+    }
+    return ::testing::AssertionSuccess();
+}
+
+Matrix4f MatrixOf(const float* m)
+{
+    return Matrix4f(m[0], m[1], m[2], m[3], m[4], m[5], m[6], m[7], m[8], m[9], m[10], m[11], m[12], m[13], m[14],
+                    m[15]);
+}
+
+const float* Elements(const Vector4f& v, float* four)
+{
+    for (int k = 0; k < 4; ++k) {
+        four[k] = v[k];
+    }
+    return four;
+}
+
+class CrossPath : public ::testing::TestWithParam<ProductKernelPath> {
+protected:
+    void SetUp() override
+    {
+        if (!UseProductKernels(GetParam())) {
+            GTEST_SKIP() << "the " << NameOf(GetParam()) << " product kernels: this processor cannot run them";
+        }
+    }
+    void TearDown() override { UseProductKernels(ProductKernelPath::Baseline); }
+};
+
+TEST_P(CrossPath, EveryProductGivesTheRecipesBits)
+{
+    Inputs inputs(20261223);
+    const long count = CaseCount();
+    float a[16], b[16], v[4], four[4], expectedFour[4];
+    for (long n = 0; n < count; ++n) {
+        inputs.Next(a, b, v);
+        const Matrix4f ma = MatrixOf(a), mb = MatrixOf(b);
+        const Vector4f vector(v[0], v[1], v[2], v[3]);
+
+        ASSERT_TRUE(
+            SameResult<16>("a * b", (ma * mb).Data(), reference::ProductRoundedEachStep(ma, mb).Data(), a, b, n));
+        Matrix4f compound = ma;
+        compound *= mb;
+        ASSERT_TRUE(SameResult<16>("a *= b", compound.Data(), reference::ProductRoundedOnce(ma, mb).Data(), a, b, n));
+        ASSERT_TRUE(SameResult<4>("a * v", Elements(ma * vector, four),
+                                  Elements(reference::MatrixTimesVector(ma, vector), expectedFour), a, v, n));
+        ASSERT_TRUE(SameResult<4>("v * a", Elements(vector * ma, four),
+                                  Elements(reference::VectorTimesMatrix(vector, ma), expectedFour), a, v, n));
+    }
+}
+
+TEST_P(CrossPath, RoundingToDoubleFirstTakesTheTieToEven)
+{
+    // 1 + (2^-24 + 2^-36)(1 - 2^-12 + 2^-24) = 1 + 2^-24 + 2^-60: rounded to
+    // double it is the tie 1 + 2^-24, which goes to the even float 1; rounded
+    // once it would be the float above 1.
+    const float up = std::ldexp(1.0f, -24) + std::ldexp(1.0f, -36);
+    const float down = 1.0f - std::ldexp(1.0f, -12) + std::ldexp(1.0f, -24);
+    const Matrix4f a(1, 0, 0, 0, up, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+    const Matrix4f b(1, 0, 0, 0, down, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+    const Matrix4f rowA(1, up, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+    EXPECT_EQ((rowA * b)[0], 1.0f);
+    Matrix4f compound = rowA;
+    compound *= b;
+    EXPECT_EQ(compound[0], 1.0f);
+    EXPECT_EQ((a * Vector4f(1, down, 0, 0)).x, 1.0f);
+    EXPECT_EQ((Vector4f(1, down, 0, 0) * rowA).x, 1.0f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Paths, CrossPath, ::testing::ValuesIn(allProductKernelPaths),
+                         [](const ::testing::TestParamInfo<ProductKernelPath>& info) {
+                             std::string name = NameOf(info.param);
+                             return name == "avx2+fma" ? std::string("avx2fma") : name;
+                         });
+
+}  // namespace

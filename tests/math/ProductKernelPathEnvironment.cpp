@@ -1,0 +1,38 @@
+// Runs the tests of this binary on the product kernel path named by the
+// environment variable ORVANE_MATH_KERNELS ("baseline", "avx", "avx2+fma"),
+// or on the path the library chooses when it is unset. Where the processor
+// cannot run the path, every test is skipped with a message saying so.
+#include "math/testing/ProductKernelSelection.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+
+class ProductKernelPathEnvironment : public ::testing::Environment {
+public:
+    void SetUp() override
+    {
+        const char* requested = std::getenv("ORVANE_MATH_KERNELS");
+        if (requested == nullptr) {
+            return;
+        }
+        for (ProductKernelPath path : allProductKernelPaths) {
+            if (std::strcmp(requested, NameOf(path)) != 0) {
+                continue;
+            }
+            if (!UseProductKernels(path)) {
+                GTEST_SKIP() << "the " << requested << " product kernels: this processor cannot run them";
+            }
+            std::printf("Matrix4f products on the %s kernels\n", requested);
+            return;
+        }
+        FAIL() << "ORVANE_MATH_KERNELS names no kernel path: " << requested;
+    }
+};
+
+const ::testing::Environment* const environment = ::testing::AddGlobalTestEnvironment(new ProductKernelPathEnvironment);
+
+}  // namespace
