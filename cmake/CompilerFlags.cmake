@@ -1,13 +1,16 @@
 # Flags every target of the project builds with, through orvane_flags.
 # The math library is bit-exact by contract: the compiler may neither fuse
-# a multiply and an add nor reorder floating-point operations.
+# a multiply and an add nor reorder floating-point operations. Those flags,
+# ORVANE_EXACT_FLOAT_FLAGS, also travel with the installed math library.
 add_library(orvane_flags INTERFACE)
 if(MSVC)
-  target_compile_options(orvane_flags INTERFACE /W4 /fp:precise)
+  set(ORVANE_EXACT_FLOAT_FLAGS /fp:precise)
+  target_compile_options(orvane_flags INTERFACE /W4 ${ORVANE_EXACT_FLOAT_FLAGS})
 else()
+  set(ORVANE_EXACT_FLOAT_FLAGS -ffp-contract=off -fno-fast-math)
   target_compile_options(orvane_flags INTERFACE
     -Wall -Wextra -Wpedantic
-    -ffp-contract=off -fno-fast-math)
+    ${ORVANE_EXACT_FLOAT_FLAGS})
   if(ORVANE_WARNINGS_AS_ERRORS)
     target_compile_options(orvane_flags INTERFACE -Werror)
   endif()

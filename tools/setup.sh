@@ -11,6 +11,7 @@ packages=(
   libgl1-mesa-dri libgl1-mesa-dev libegl-mesa0 mesa-utils libx11-dev
   xvfb xauth xfonts-base xdotool x11-utils imagemagick
   libpng-dev libnetpbm-dev
+  lintian
 )
 packages+=("$@")
 

@@ -2,10 +2,11 @@
 # Runs the built demo on this script's display (start it through
 # tools/with-xvfb.sh, so that the display is private) and checks what it
 # shows through screenshots, driving it with xdotool.
-#   blackbox.sh final-picture        DEMO SHADERS OUT PICTURE_CHECK
+#   blackbox.sh final-picture        DEMO SHADERS OUT PICTURE_CHECK [FOLDER]
 #   blackbox.sh missing-basic-shader DEMO SHADERS OUT PICTURE_CHECK
-# final-picture: run from the demo's own folder, where the build puts the
-# shader files; a 1024x768 window with grey corners and a textured cube;
+# final-picture: run from FOLDER, by default the demo's own folder, where the
+# build puts the shader files (DEMO may be a launcher that finds them from
+# anywhere); a 1024x768 window with grey corners and a textured cube;
 # space shows the source pass alone; Escape ends the program with exit code 1.
 # missing-basic-shader: "basic.vp" is absent; two boxes captioned with the
 # window's title appear one after the other, Return dismisses each, the
@@ -31,7 +32,7 @@ if [ "$scenario" = missing-basic-shader ]; then
   mkdir -p "$run_folder" || fail "cannot create $run_folder"
   cp "$shaders"/basic.fp "$shaders"/tex.vp "$shaders"/tex.fp "$run_folder/" || fail "no shader files in $shaders"
 else
-  run_folder="$(dirname "$demo")"
+  run_folder="${6:-$(dirname "$demo")}"
 fi
 
 # Windows titled like the demo's, "id WIDTHxHEIGHT" a line. (xdotool's

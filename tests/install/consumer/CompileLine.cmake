@@ -1,0 +1,22 @@
+# cmake -DCOMPILE_COMMANDS=FILE -DSOURCE=NAME -P CompileLine.cmake
+# Fails unless the compile line of SOURCE in the compilation database FILE
+# forbids contraction and fast-math.
+file(READ ${COMPILE_COMMANDS} database)
+string(JSON count LENGTH "${database}")
+math(EXPR last "${count} - 1")
+set(line "")
+foreach(index RANGE ${last})
+  string(JSON file GET "${database}" ${index} file)
+  if(file MATCHES "/${SOURCE}$")
+    string(JSON line GET "${database}" ${index} command)
+  endif()
+endforeach()
+if(line STREQUAL "")
+  message(FATAL_ERROR "${SOURCE} is not in ${COMPILE_COMMANDS}")
+endif()
+foreach(flag -ffp-contract=off -fno-fast-math)
+  if(NOT " ${line} " MATCHES " ${flag} ")
+    message(FATAL_ERROR "the compile line of ${SOURCE} lacks ${flag}: ${line}")
+  endif()
+endforeach()
+message(STATUS "compile line of ${SOURCE} carries -ffp-contract=off -fno-fast-math")
