@@ -14,11 +14,13 @@
 // and return a new value; compound assignments change the receiver and
 // return a copy of it. Nothing allocates. Products, sums of products and
 // rounding to float happen exactly where documented, so results are
-// reproducible bit for bit. The products run on kernels chosen once for the
-// processor (SSE2, AVX or AVX2 with FMA), which all give the same bits for
-// every result that is not NaN. Like the rest of the library they rely on
-// the default floating-point environment: round to nearest even, no
-// flush-to-zero, no denormals-are-zero.
+// reproducible bit for bit. The matrix products run on kernels chosen once
+// for the processor (SSE2, AVX or AVX2 with FMA), which all give the same
+// bits for every result that is not NaN; the matrix-vector products are
+// inline SSE2 code, which a call to a wider kernel would only slow down.
+// Like the rest of the library they rely on the default floating-point
+// environment: round to nearest even, no flush-to-zero, no
+// denormals-are-zero.
 class Matrix4f {
 public:
     // The identity.
@@ -144,7 +146,7 @@ void Frustum(Matrix4f& m, float left, float right, float bottom, float top, floa
 void Perspective(Matrix4f& m, float angle, float aspect, float near, float far);
 
 // The products are defined here so that only the call of the chosen kernel
-// is left out of line.
+// is left out of line, and the matrix-vector product not even that.
 
 // The kernels compute straight into the store, which is never an operand.
 
@@ -165,10 +167,15 @@ inline Matrix4f Matrix4f::operator*=(const Matrix4f& b)
 
 inline Vector4f Matrix4f::operator*(const Vector4f& v) const
 {
-    const float in[4] = {v.x, v.y, v.z, v.w};
-    float out[4];
-    ActiveProductKernels().matrixTimesVector(elements, in, out);
-    const Vector4f r(out[0], out[1], out[2], out[3]);
+    const double x = v.x, y = v.y, z = v.z, w = v.w;
+    const float* a = elements;
+    double e[4];
+    for (int i = 0; i < 4; ++i) {
+        e[i] = x * static_cast<double>(a[i]) + y * static_cast<double>(a[4 + i]) + z * static_cast<double>(a[8 + i]) +
+               w * static_cast<double>(a[12 + i]);
+    }
+    const Vector4f r(static_cast<float>(e[0]), static_cast<float>(e[1]), static_cast<float>(e[2]),
+                     static_cast<float>(e[3]));
     VectorProductStore() = r;
     return r;
 }

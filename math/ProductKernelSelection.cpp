@@ -52,12 +52,7 @@ void ResolvingProductAssign(const float* a, const float* b, float* r)
     Resolved().productAssign(a, b, r);
 }
 
-void ResolvingMatrixTimesVector(const float* a, const float* v, float* r)
-{
-    Resolved().matrixTimesVector(a, v, r);
-}
-
-const ProductKernels resolvingKernels = {ResolvingProduct, ResolvingProductAssign, ResolvingMatrixTimesVector};
+const ProductKernels resolvingKernels = {ResolvingProduct, ResolvingProductAssign};
 
 }  // namespace
 

@@ -5,6 +5,8 @@
 // The matrix products of Matrix4f, one set of kernels per instruction set,
 // chosen once at run time from what the processor offers. Every set gives
 // the same bits for every result that is not NaN; they differ only in speed.
+// (The matrix-vector product stays inline in Matrix4f.h: a call costs it
+// more than AVX saves.)
 //
 // The kernels assume the default floating-point environment: round to
 // nearest even, no flush-to-zero, no denormals-are-zero.
@@ -17,9 +19,6 @@ struct ProductKernels {
     void (*product)(const float* a, const float* b, float* r);
     // The same four products summed in double and rounded to float once.
     void (*productAssign)(const float* a, const float* b, float* r);
-    // r[i] = v[0] a[i] + v[1] a[4 + i] + v[2] a[8 + i] + v[3] a[12 + i],
-    // summed in double, rounded once.
-    void (*matrixTimesVector)(const float* a, const float* v, float* r);
 };
 
 extern const ProductKernels baselineKernels;

@@ -31,5 +31,5 @@ ORVANE_KERNEL inline __m128 FirstSum(const float*, __m256d wideA, __m128, __m256
 
 #include "math/WideProductKernels.inc"
 
-const ProductKernels avxKernels = {Product, ProductAssign, MatrixTimesVector};
+const ProductKernels avxKernels = {Product, ProductAssign};
 #endif

@@ -39,5 +39,5 @@ ORVANE_KERNEL inline __m128 FirstSum(const float* a, __m256d, __m128 row0, __m25
 
 #include "math/WideProductKernels.inc"
 
-const ProductKernels avx2FmaKernels = {Product, ProductAssign, MatrixTimesVector};
+const ProductKernels avx2FmaKernels = {Product, ProductAssign};
 #endif

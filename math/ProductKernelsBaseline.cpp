@@ -50,17 +50,6 @@ void ProductAssign(const float* a, const float* b, float* r)
     std::memcpy(r, result, sizeof result);
 }
 
-void MatrixTimesVector(const float* a, const float* v, float* r)
-{
-    const double x = v[0], y = v[1], z = v[2], w = v[3];
-    float result[4];
-    for (int i = 0; i < 4; ++i) {
-        result[i] = static_cast<float>(x * static_cast<double>(a[i]) + y * static_cast<double>(a[4 + i]) +
-                                       z * static_cast<double>(a[8 + i]) + w * static_cast<double>(a[12 + i]));
-    }
-    std::memcpy(r, result, sizeof result);
-}
-
 }  // namespace
 
-const ProductKernels baselineKernels = {Product, ProductAssign, MatrixTimesVector};
+const ProductKernels baselineKernels = {Product, ProductAssign};

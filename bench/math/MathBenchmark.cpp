@@ -97,7 +97,7 @@ const Pair pairs[] = {
          Run(
              s, [](glm::mat4 a, glm::vec4 v) { return a * v; }, Glm(oursA), glm::vec4(1.5f, -2.5f, 3.5f, 1));
      },
-     true},
+     false},
     {"Vector4f * Matrix4f",
      [](benchmark::State& s) {
          Run(
@@ -107,7 +107,7 @@ const Pair pairs[] = {
          Run(
              s, [](glm::mat4 a, glm::vec4 v) { return v * a; }, Glm(oursA), glm::vec4(1.5f, -2.5f, 3.5f, 1));
      },
-     true},
+     false},
     {"Transpose",
      [](benchmark::State& s) {
          Run(
