@@ -12,6 +12,26 @@ HDC const screenDeviceContext = reinterpret_cast<HDC>(1);
 
 std::vector<PIXELFORMATDESCRIPTOR> chosenFormats;
 
+// Device contexts taken with GetDC and not given back, by window (null: the
+// screen). Past Win32's default process quota of GDI objects GetDC fails.
+// A destroyed window's device contexts go with it.
+std::map<HWND, int> outstandingDeviceContexts;
+const int deviceContextQuota = 10000;
+
+int OutstandingDeviceContextsInAll()
+{
+    int total = 0;
+    for (auto entry = outstandingDeviceContexts.begin(); entry != outstandingDeviceContexts.end();) {
+        if (entry->first != nullptr && FindWindowRecord(entry->first) == nullptr) {
+            entry = outstandingDeviceContexts.erase(entry);
+            continue;
+        }
+        total += entry->second;
+        ++entry;
+    }
+    return total;
+}
+
 // What the surface has, read from a short-lived context on it: SDL answers
 // these queries from the current context only.
 PIXELFORMATDESCRIPTOR MeasureSurface(SDL_Window* native, const PIXELFORMATDESCRIPTOR& requested)
@@ -76,6 +96,13 @@ HWND WindowOfDeviceContext(HDC deviceContext)
     return deviceContext == screenDeviceContext ? nullptr : reinterpret_cast<HWND>(deviceContext);
 }
 
+int OutstandingDeviceContexts(HWND window)
+{
+    OutstandingDeviceContextsInAll();
+    const auto found = outstandingDeviceContexts.find(window);
+    return found != outstandingDeviceContexts.end() ? found->second : 0;
+}
+
 }  // namespace platform_internal
 
 using namespace platform_internal;
@@ -85,12 +112,26 @@ HDC GetDC(HWND window)
     if (window != nullptr && FindWindowRecord(window) == nullptr) {
         return nullptr;
     }
+    if (OutstandingDeviceContextsInAll() >= deviceContextQuota) {
+        return nullptr;
+    }
+    ++outstandingDeviceContexts[window];
     return window == nullptr ? screenDeviceContext : reinterpret_cast<HDC>(window);
 }
 
+// Gives back one device context of the window it belongs to; 0 when none of
+// its device contexts is outstanding.
 int ReleaseDC(HWND, HDC deviceContext)
 {
-    return IsScreenDeviceContext(deviceContext) || RecordOf(deviceContext) != nullptr ? 1 : 0;
+    if (!IsScreenDeviceContext(deviceContext) && RecordOf(deviceContext) == nullptr) {
+        return 0;
+    }
+    const auto found = outstandingDeviceContexts.find(WindowOfDeviceContext(deviceContext));
+    if (found == outstandingDeviceContexts.end() || found->second == 0) {
+        return 0;
+    }
+    --found->second;
+    return 1;
 }
 
 // Each distinct request becomes a format number; the surface made from it
@@ -174,8 +215,7 @@ BOOL SwapBuffers(HDC deviceContext)
 int GetDeviceCaps(HDC deviceContext, int index)
 {
     DisplayModeInfo mode{};
-    if ((!IsScreenDeviceContext(deviceContext) && RecordOf(deviceContext) == nullptr) ||
-        !CurrentDisplayModeInfo(mode)) {
+    if ((!IsScreenDeviceContext(deviceContext) && RecordOf(deviceContext) == nullptr) || !CurrentDeviceCaps(mode)) {
         return 0;
     }
     switch (index) {

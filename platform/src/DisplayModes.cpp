@@ -1,7 +1,10 @@
 // Display modes of the first display: EnumDisplaySettingsA and
-// ChangeDisplaySettingsA on SDL's mode list. A display change applies to the
-// program's windows, which SDL takes full-screen in that mode; the way back
-// leaves full screen and restores their windowed size.
+// ChangeDisplaySettingsA on SDL's mode list. As on Win32 a display change
+// changes the mode only; the windows keep their place and size until the
+// program moves them. SDL shows a mode only through a full-screen window,
+// so a window that the program has placed over the whole screen of a mode
+// other than the default one is made full-screen in SDL, and leaves SDL's
+// full screen when the program moves it off or the mode changes back.
 //
 // Bits per pixel count storage, as Win32 does: SDL's 24-bit XRGB8888 is 32.
 #include "Internal.h"
@@ -21,6 +24,14 @@ struct Modes {
     size_t defaultIndex = 0;
     size_t current = 0;
     std::vector<DWORD> changes;
+    // The record EnumDisplaySettingsA filled last, and what it put there:
+    // ChangeDisplaySettingsA answers for that very mode while it is unchanged.
+    const DEVMODEA* enumeratedRecord = nullptr;
+    DEVMODEA enumeratedFields{};
+    size_t enumeratedIndex = 0;
+    // Set: GetDeviceCaps reports these in place of the current mode's.
+    bool deviceCapsGiven = false;
+    DisplayModeInfo deviceCaps{};
 };
 
 Modes modes;
@@ -73,8 +84,18 @@ bool Loaded()
 
 // Fields the record leaves out keep the current mode's values; a refresh
 // rate of 0 or 1 means the display's default, so any.
+bool SameFields(const DEVMODEA& a, const DEVMODEA& b)
+{
+    return a.dmFields == b.dmFields && a.dmPelsWidth == b.dmPelsWidth && a.dmPelsHeight == b.dmPelsHeight &&
+           a.dmBitsPerPel == b.dmBitsPerPel && a.dmDisplayFrequency == b.dmDisplayFrequency;
+}
+
 const Mode* Find(const DEVMODEA& wanted)
 {
+    if (&wanted == modes.enumeratedRecord && SameFields(wanted, modes.enumeratedFields) &&
+        modes.enumeratedIndex < modes.list.size()) {
+        return &modes.list[modes.enumeratedIndex];
+    }
     const DisplayModeInfo& current = modes.list[modes.current].entry.info;
     const auto field = [&](DWORD flag, DWORD value, int currentValue) {
         return (wanted.dmFields & flag) != 0 ? static_cast<int>(value) : currentValue;
@@ -93,42 +114,35 @@ const Mode* Find(const DEVMODEA& wanted)
     return nullptr;
 }
 
+bool CoversScreen(const WindowRecord& record, const DisplayModeInfo& screen)
+{
+    return record.visible && record.x == 0 && record.y == 0 && record.width == screen.width &&
+           record.height == screen.height;
+}
+
+void LeaveSdlFullScreen(WindowRecord& record)
+{
+    SDL_SetWindowFullscreen(record.native, 0);
+    SDL_SetWindowPosition(record.native, record.x, record.y);
+    SDL_SetWindowSize(record.native, record.width > 0 ? record.width : 1, record.height > 0 ? record.height : 1);
+    record.fullscreen = false;
+}
+
 LONG EnterMode(const Mode& mode)
 {
-    if (!modes.table) {
-        for (auto& entry : WindowRecords()) {
-            WindowRecord& record = entry.second;
-            if (record.native == nullptr) {
-                continue;
-            }
-            if (!record.fullscreen) {
-                SDL_GetWindowSize(record.native, &record.windowedWidth, &record.windowedHeight);
-            }
-            if (SDL_SetWindowDisplayMode(record.native, &mode.native) != 0 ||
-                SDL_SetWindowFullscreen(record.native, SDL_WINDOW_FULLSCREEN) != 0) {
-                return DISP_CHANGE_FAILED;
-            }
-            record.fullscreen = true;
-        }
-    }
     modes.current = static_cast<size_t>(&mode - modes.list.data());
+    for (auto& entry : WindowRecords()) {
+        FollowDisplayMode(entry.second);
+    }
     return DISP_CHANGE_SUCCESSFUL;
 }
 
 void RestoreDefaultMode()
 {
-    for (auto& entry : WindowRecords()) {
-        WindowRecord& record = entry.second;
-        if (!record.fullscreen) {
-            continue;
-        }
-        SDL_SetWindowFullscreen(record.native, 0);
-        SDL_SetWindowSize(record.native, record.windowedWidth, record.windowedHeight);
-        record.width = record.windowedWidth;
-        record.height = record.windowedHeight;
-        record.fullscreen = false;
-    }
     modes.current = modes.defaultIndex;
+    for (auto& entry : WindowRecords()) {
+        FollowDisplayMode(entry.second);
+    }
 }
 
 void Fill(DEVMODEA& record, const DisplayModeInfo& info)
@@ -141,6 +155,42 @@ void Fill(DEVMODEA& record, const DisplayModeInfo& info)
 }
 
 }  // namespace
+
+void FollowDisplayMode(WindowRecord& record)
+{
+    if (modes.table || record.native == nullptr || modes.list.empty()) {
+        return;
+    }
+    const Mode& mode = modes.list[modes.current];
+    const bool wanted = modes.current != modes.defaultIndex && CoversScreen(record, mode.entry.info);
+    if (wanted && !record.fullscreen) {
+        if (SDL_SetWindowDisplayMode(record.native, &mode.native) == 0 &&
+            SDL_SetWindowFullscreen(record.native, SDL_WINDOW_FULLSCREEN) == 0) {
+            record.fullscreen = true;
+        }
+    } else if (!wanted && record.fullscreen) {
+        LeaveSdlFullScreen(record);
+    }
+}
+
+bool CurrentDeviceCaps(DisplayModeInfo& mode)
+{
+    if (!CurrentDisplayModeInfo(mode)) {
+        return false;
+    }
+    if (modes.deviceCapsGiven) {
+        mode.bitsPerPixel = modes.deviceCaps.bitsPerPixel;
+        mode.refreshRate = modes.deviceCaps.refreshRate;
+    }
+    return true;
+}
+
+void ReportDeviceCaps(int bitsPerPixel, int refreshRate)
+{
+    modes.deviceCapsGiven = true;
+    modes.deviceCaps.bitsPerPixel = bitsPerPixel;
+    modes.deviceCaps.refreshRate = refreshRate;
+}
 
 bool CurrentDisplayModeInfo(DisplayModeInfo& mode)
 {
@@ -209,6 +259,9 @@ BOOL EnumDisplaySettingsA(LPCSTR, DWORD modeIndex, DEVMODEA* mode)
         return FALSE;
     }
     Fill(*mode, modes.list[index].entry.info);
+    modes.enumeratedRecord = mode;
+    modes.enumeratedFields = *mode;
+    modes.enumeratedIndex = index;
     return TRUE;
 }
 

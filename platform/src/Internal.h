@@ -32,6 +32,10 @@ struct WindowRecord {
     const WindowClass* windowClass;
     std::string title;
     LONG style;
+    // Set while the frame still shows frameStyle: Win32 computes the
+    // frame anew only at SetWindowPos with SWP_FRAMECHANGED or a new size.
+    bool frameChangePending;
+    LONG frameStyle;
     bool defaultPosition;
     int x;
     int y;
@@ -44,14 +48,13 @@ struct WindowRecord {
     bool surfaceMeasured;
     PIXELFORMATDESCRIPTOR surface;  // what the GL surface has, once measured
     SDL_Window* native;
-    bool fullscreen;  // the display mode was applied to this window
-    int windowedWidth;
-    int windowedHeight;
+    bool fullscreen;  // SDL shows the display mode through this window
 };
 
 struct MessageHooks {
     std::function<void(HWND)> swapBuffers;
     std::function<void(const MSG&)> dispatchMessage;
+    std::function<void(HDC, HGLRC)> makeCurrent;
     // Set: MessageBoxA shows nothing and returns IDOK.
     std::function<void(HWND owner, const char* text, const char* shownCaption, bool captionWasNull, UINT type)>
         answerMessageBox;
@@ -71,6 +74,8 @@ std::map<uintptr_t, WindowRecord>& WindowRecords();
 // Native windows.
 bool CreateNativeWindow(WindowRecord& record, const PIXELFORMATDESCRIPTOR* glFormat);
 void ReleaseNativeWindow(WindowRecord& record);
+// The style the window's frame was last computed from, and computing it anew.
+LONG FrameStyle(const WindowRecord& record);
 void ApplyBorder(WindowRecord& record);
 // Destroys the native windows retired while a GL context was current on them,
 // once no context is current on them any more.
@@ -105,12 +110,21 @@ void UseDisplayModeTable(const std::vector<DisplayModeEntry>& modes, size_t defa
 bool CurrentDisplayModeEntry(DisplayModeEntry& mode);
 const std::vector<DWORD>& DisplayChanges();
 void UseRealDisplayModes();
+// Takes the window into SDL's full screen or out of it, as its placement and
+// the current mode ask (see DisplayModes.cpp).
+void FollowDisplayMode(WindowRecord& record);
+// GetDeviceCaps's colour depth and refresh rate: the current mode's, unless
+// the test controls gave others.
+bool CurrentDeviceCaps(DisplayModeInfo& mode);
+void ReportDeviceCaps(int bitsPerPixel, int refreshRate);
 // Win32 undoes a program's temporary display change when it ends; so does
 // the entry point, with this.
 void RestoreChangedDisplayMode();
 
 // Device contexts carry their window's handle value; the screen's has none.
 HWND WindowOfDeviceContext(HDC deviceContext);
+// Taken with GetDC and not yet given back with ReleaseDC.
+int OutstandingDeviceContexts(HWND window);
 
 // The cursor's display counter: shown while it is 0 or more.
 int CursorCounter();

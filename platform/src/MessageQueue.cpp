@@ -114,7 +114,8 @@ BOOL PeekMessageA(LPMSG message, HWND window, UINT filterMin, UINT filterMax, UI
     quit.message = WM_QUIT;
     quit.wParam = static_cast<WPARAM>(quitCode);
     quit.time = SDL_GetTicks();
-    if (quitPending && Matches(quit, window, filterMin, filterMax)) {
+    // Win32 returns WM_QUIT whatever the filter range.
+    if (quitPending && Matches(quit, window, 0, 0)) {
         *message = quit;
         if (remove) {
             quitPending = false;

@@ -87,6 +87,22 @@ const std::vector<DWORD>& RecordedDisplayChanges()
     return DisplayChanges();
 }
 
+void ReportDeviceCaps(int bitsPerPixel, int refreshRate)
+{
+    platform_internal::ReportDeviceCaps(bitsPerPixel, refreshRate);
+}
+
+int OutstandingDeviceContexts(HWND window)
+{
+    return platform_internal::OutstandingDeviceContexts(window);
+}
+
+LONG FrameStyle(HWND window)
+{
+    const WindowRecord* record = FindWindowRecord(window);
+    return record != nullptr ? platform_internal::FrameStyle(*record) : 0;
+}
+
 int CursorDisplayCounter()
 {
     return CursorCounter();
@@ -100,6 +116,11 @@ void OnSwapBuffers(std::function<void(HWND)> hook)
 void OnDispatchMessage(std::function<void(const MSG&)> hook)
 {
     Hooks().dispatchMessage = std::move(hook);
+}
+
+void OnMakeCurrent(std::function<void(HDC, HGLRC)> hook)
+{
+    Hooks().makeCurrent = std::move(hook);
 }
 
 void Reset()

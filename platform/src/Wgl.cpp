@@ -59,6 +59,9 @@ HGLRC wglCreateContext(HDC deviceContext)
 
 BOOL wglMakeCurrent(HDC deviceContext, HGLRC context)
 {
+    if (Hooks().makeCurrent) {
+        Hooks().makeCurrent(deviceContext, context);
+    }
     if (context == nullptr) {
         MakeNoneCurrent();
         return TRUE;
