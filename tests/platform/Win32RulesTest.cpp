@@ -1,5 +1,7 @@
 // Rules of Win32 that the program relies on, through Win32 calls alone, so
 // that the same tests run on the Linux layer and under Wine.
+#include "../window/WindowTesting.h"
+
 #include <windows.h>
 
 #include <gtest/gtest.h>
@@ -41,22 +43,6 @@ protected:
 
     std::vector<HWND> made;
 };
-
-bool TopMost(HWND window)
-{
-    return (static_cast<DWORD>(GetWindowLongA(window, GWL_EXSTYLE)) & WS_EX_TOPMOST) != 0;
-}
-
-// Whether upper comes before lower going down the z-order.
-bool Above(HWND upper, HWND lower)
-{
-    for (HWND next = GetWindow(upper, GW_HWNDNEXT); next != nullptr; next = GetWindow(next, GW_HWNDNEXT)) {
-        if (next == lower) {
-            return true;
-        }
-    }
-    return false;
-}
 
 }  // namespace
 
