@@ -69,6 +69,8 @@ TEST_P(ChangeResolutionTest, TakesTheFirstModeOfTheSizeAtTheCurrentDepthAndRate)
 
     window.ChangeResolution(c.width, c.height);
 
+    // The device context taken to read the depth and rate is given back.
+    EXPECT_EQ(platform_testing::OutstandingDeviceContexts(window.GetHandle()), 0);
     const auto& boxes = platform_testing::RecordedMessageBoxes();
     const platform_testing::DisplayMode current = platform_testing::CurrentDisplayMode();
     const std::vector<DWORD>& changes = platform_testing::RecordedDisplayChanges();
