@@ -123,6 +123,11 @@ BOOL SetWindowPos(HWND window, HWND insertAfter, int x, int y, int width, int he
     if ((flags & SWP_NOZORDER) == 0) {
         PlaceInZOrder(*record, insertAfter);
     }
+    // Without SWP_NOACTIVATE the window is activated, which moves it to the
+    // top of its group, SWP_NOZORDER or not. Nothing else of activation is kept.
+    if ((flags & (SWP_NOACTIVATE | SWP_HIDEWINDOW)) == 0) {
+        Raise(*record);
+    }
     if ((flags & SWP_NOMOVE) == 0) {
         Move(*record, x, y);
     }

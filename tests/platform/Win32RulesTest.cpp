@@ -95,7 +95,7 @@ TEST_F(Win32Rules, TopMostIsSetAndClearedOnlyByItsInsertAfterHandles)
     EXPECT_FALSE(TopMost(window));
 }
 
-TEST_F(Win32Rules, HwndTopRaisesAndNoZOrderKeepsTheOrder)
+TEST_F(Win32Rules, HwndTopOrActivationRaisesAndNoZOrderWithoutActivationKeepsTheOrder)
 {
     HWND first = MakeShownWindow(40, 30);
     HWND second = MakeShownWindow(80, 60);
@@ -106,6 +106,9 @@ TEST_F(Win32Rules, HwndTopRaisesAndNoZOrderKeepsTheOrder)
     EXPECT_TRUE(Above(second, first));
     SetWindowPos(first, HWND_TOP, 0, 0, 0, 0, keep);
     EXPECT_TRUE(Above(first, second));
+    // Activation moves the window to the top of its group all the same.
+    SetWindowPos(second, nullptr, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER);
+    EXPECT_TRUE(Above(second, first));
     SetWindowPos(second, HWND_TOPMOST, 0, 0, 0, 0, keep);
     SetWindowPos(first, HWND_TOP, 0, 0, 0, 0, keep);
     EXPECT_TRUE(Above(second, first));
