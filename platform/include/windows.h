@@ -5,8 +5,9 @@
 // Where it differs from Win32: windows have no frame of their own (outer size
 // = client size = the SDL window's size); TranslateMessage makes no WM_CHAR;
 // only WM_CREATE, WM_DESTROY, WM_CLOSE, WM_KEYDOWN/WM_KEYUP and posted
-// messages reach window procedures; a display change applies to the
-// program's existing windows, which go full-screen in the new mode.
+// messages reach window procedures; a display mode other than the default
+// shows only through a window the program placed over the whole screen;
+// of activation only SetWindowPos's raise to the top is kept.
 #ifndef ORVANE_PLATFORM_WINDOWS_H
 #define ORVANE_PLATFORM_WINDOWS_H
 
