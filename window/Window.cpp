@@ -7,11 +7,13 @@ namespace {
 const char* const className = "Window Class";
 const int titleCapacity = 128;
 
-// Copies at most 127 characters and always terminates the buffer.
+// Copies at most 127 characters and always terminates the buffer; the title
+// may be the buffer itself or a part of it.
 void CopyTitle(char (&buffer)[titleCapacity], const char* title)
 {
-    std::strncpy(buffer, title, titleCapacity - 1);
-    buffer[titleCapacity - 1] = '\0';
+    const size_t length = strnlen(title, titleCapacity - 1);
+    std::memmove(buffer, title, length);
+    buffer[length] = '\0';
 }
 
 }  // namespace
@@ -37,7 +39,7 @@ bool Window::Create(HINSTANCE instance, WNDPROC windowProc, int width, int heigh
     this->width = screenWidth = width;
     this->height = screenHeight = height;
     this->windowProc = windowProc;
-    CopyTitle(this->title, title);
+    CopyTitle(this->title, title ? title : "");
 
     WNDCLASSEX windowClass = {};
     windowClass.cbSize = sizeof(WNDCLASSEX);
@@ -67,7 +69,7 @@ void Window::Unregister()
 
 void Window::Resize(int width, int height)
 {
-    RECT outer;
+    RECT outer = {};
     GetWindowRect(handle, &outer);
     SetWindowPos(handle, HWND_TOP, outer.left, outer.top, width, height, SWP_SHOWWINDOW);
     this->width = width;

@@ -5,8 +5,9 @@
 // Where it differs from Win32: windows have no frame of their own (outer size
 // = client size = the SDL window's size); TranslateMessage makes no WM_CHAR;
 // only WM_CREATE, WM_DESTROY, WM_CLOSE, WM_KEYDOWN/WM_KEYUP and posted
-// messages reach window procedures; a display change applies to the
-// program's existing windows, which go full-screen in the new mode.
+// messages reach window procedures; a display mode other than the default
+// shows only through a window the program placed over the whole screen;
+// of activation only SetWindowPos's raise to the top is kept.
 #ifndef ORVANE_PLATFORM_WINDOWS_H
 #define ORVANE_PLATFORM_WINDOWS_H
 
@@ -24,6 +25,7 @@ typedef unsigned int UINT;
 typedef int32_t LONG;
 typedef intptr_t LONG_PTR;
 typedef uintptr_t UINT_PTR;
+typedef uintptr_t ULONG_PTR;
 typedef UINT_PTR WPARAM;
 typedef LONG_PTR LPARAM;
 typedef LONG_PTR LRESULT;
@@ -179,6 +181,14 @@ typedef struct _devicemodeA {
 #define WS_CAPTION 0x00C00000L
 #define WS_THICKFRAME 0x00040000L
 #define GWL_STYLE (-16)
+#define GWL_EXSTYLE (-20)
+#define WS_EX_TOPMOST 0x00000008L
+#define GCLP_HCURSOR (-12)
+#define GCLP_HICON (-14)
+#define GW_HWNDFIRST 0
+#define GW_HWNDLAST 1
+#define GW_HWNDNEXT 2
+#define GW_HWNDPREV 3
 #define COLOR_WINDOW 5
 
 #define SW_HIDE 0
@@ -190,6 +200,7 @@ typedef struct _devicemodeA {
 #define SWP_NOSIZE 0x0001
 #define SWP_NOMOVE 0x0002
 #define SWP_NOZORDER 0x0004
+#define SWP_NOACTIVATE 0x0010
 #define SWP_FRAMECHANGED 0x0020
 #define SWP_SHOWWINDOW 0x0040
 #define SWP_HIDEWINDOW 0x0080
@@ -274,6 +285,9 @@ LONG SetWindowLongA(HWND window, int index, LONG value);
 LONG GetWindowLongA(HWND window, int index);
 BOOL SetWindowPos(HWND window, HWND insertAfter, int x, int y, int width, int height, UINT flags);
 BOOL GetWindowRect(HWND window, LPRECT rect);
+// The z-order among top-level windows (GW_HWNDFIRST … GW_HWNDPREV).
+HWND GetWindow(HWND window, UINT relation);
+ULONG_PTR GetClassLongPtrA(HWND window, int index);
 int GetSystemMetrics(int index);
 HCURSOR LoadCursorA(HINSTANCE instance, LPCSTR cursorName);
 HICON LoadIconA(HINSTANCE instance, LPCSTR iconName);

@@ -10,6 +10,24 @@ namespace {
 
 HDC const screenDeviceContext = reinterpret_cast<HDC>(1);
 
+// Past Win32's default process quota of GDI objects GetDC fails.
+const int deviceContextQuota = 10000;
+
+int OutstandingDeviceContextsInAll()
+{
+    std::map<HWND, int>& outstanding = Layer().outstandingDeviceContexts;
+    int total = 0;
+    for (auto entry = outstanding.begin(); entry != outstanding.end();) {
+        if (entry->first != nullptr && FindWindowRecord(entry->first) == nullptr) {
+            entry = outstanding.erase(entry);
+            continue;
+        }
+        total += entry->second;
+        ++entry;
+    }
+    return total;
+}
+
 // What the surface has, read from a short-lived context on it: SDL answers
 // these queries from the current context only.
 PIXELFORMATDESCRIPTOR MeasureSurface(SDL_Window* native, const PIXELFORMATDESCRIPTOR& requested)
@@ -61,10 +79,11 @@ bool IsScreenDeviceContext(HDC deviceContext)
 // The descriptors ChoosePixelFormat handed out, by format number.
 const PIXELFORMATDESCRIPTOR* ChosenPixelFormat(int format)
 {
-    if (format < 1 || static_cast<size_t>(format) > Layer().chosenFormats.size()) {
+    std::vector<PIXELFORMATDESCRIPTOR>& formats = Layer().chosenFormats;
+    if (format < 1 || static_cast<size_t>(format) > formats.size()) {
         return nullptr;
     }
-    return &Layer().chosenFormats[static_cast<size_t>(format - 1)];
+    return &formats[static_cast<size_t>(format - 1)];
 }
 
 }  // namespace
@@ -72,6 +91,14 @@ const PIXELFORMATDESCRIPTOR* ChosenPixelFormat(int format)
 HWND WindowOfDeviceContext(HDC deviceContext)
 {
     return deviceContext == screenDeviceContext ? nullptr : reinterpret_cast<HWND>(deviceContext);
+}
+
+int OutstandingDeviceContexts(HWND window)
+{
+    std::map<HWND, int>& outstanding = Layer().outstandingDeviceContexts;
+    OutstandingDeviceContextsInAll();
+    const auto found = outstanding.find(window);
+    return found != outstanding.end() ? found->second : 0;
 }
 
 }  // namespace platform_internal
@@ -83,28 +110,44 @@ HDC GetDC(HWND window)
     if (window != nullptr && FindWindowRecord(window) == nullptr) {
         return nullptr;
     }
+    if (OutstandingDeviceContextsInAll() >= deviceContextQuota) {
+        return nullptr;
+    }
+    ++Layer().outstandingDeviceContexts[window];
     return window == nullptr ? screenDeviceContext : reinterpret_cast<HDC>(window);
 }
 
+// Gives back one device context of the window it belongs to; 0 when none of
+// its device contexts is outstanding.
 int ReleaseDC(HWND, HDC deviceContext)
 {
-    return IsScreenDeviceContext(deviceContext) || RecordOf(deviceContext) != nullptr ? 1 : 0;
+    std::map<HWND, int>& outstanding = Layer().outstandingDeviceContexts;
+    if (!IsScreenDeviceContext(deviceContext) && RecordOf(deviceContext) == nullptr) {
+        return 0;
+    }
+    const auto found = outstanding.find(WindowOfDeviceContext(deviceContext));
+    if (found == outstanding.end() || found->second == 0) {
+        return 0;
+    }
+    --found->second;
+    return 1;
 }
 
 // Each distinct request becomes a format number; the surface made from it
 // may offer more than was asked (DescribePixelFormat tells).
 int ChoosePixelFormat(HDC deviceContext, const PIXELFORMATDESCRIPTOR* descriptor)
 {
+    std::vector<PIXELFORMATDESCRIPTOR>& formats = Layer().chosenFormats;
     if (descriptor == nullptr || (!IsScreenDeviceContext(deviceContext) && RecordOf(deviceContext) == nullptr)) {
         return 0;
     }
-    for (size_t index = 0; index < Layer().chosenFormats.size(); ++index) {
-        if (std::memcmp(&Layer().chosenFormats[index], descriptor, sizeof(PIXELFORMATDESCRIPTOR)) == 0) {
+    for (size_t index = 0; index < formats.size(); ++index) {
+        if (std::memcmp(&formats[index], descriptor, sizeof(PIXELFORMATDESCRIPTOR)) == 0) {
             return static_cast<int>(index + 1);
         }
     }
-    Layer().chosenFormats.push_back(*descriptor);
-    return static_cast<int>(Layer().chosenFormats.size());
+    formats.push_back(*descriptor);
+    return static_cast<int>(formats.size());
 }
 
 BOOL SetPixelFormat(HDC deviceContext, int format, const PIXELFORMATDESCRIPTOR*)
@@ -172,8 +215,7 @@ BOOL SwapBuffers(HDC deviceContext)
 int GetDeviceCaps(HDC deviceContext, int index)
 {
     DisplayModeInfo mode{};
-    if ((!IsScreenDeviceContext(deviceContext) && RecordOf(deviceContext) == nullptr) ||
-        !CurrentDisplayModeInfo(mode)) {
+    if ((!IsScreenDeviceContext(deviceContext) && RecordOf(deviceContext) == nullptr) || !CurrentDeviceCaps(mode)) {
         return 0;
     }
     switch (index) {

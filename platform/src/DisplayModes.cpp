@@ -1,7 +1,10 @@
 // Display modes of the first display: EnumDisplaySettingsA and
-// ChangeDisplaySettingsA on SDL's mode list. A display change applies to the
-// program's windows, which SDL takes full-screen in that mode; the way back
-// leaves full screen and restores their windowed size.
+// ChangeDisplaySettingsA on SDL's mode list. As on Win32 a display change
+// changes the mode only; the windows keep their place and size until the
+// program moves them. SDL shows a mode only through a full-screen window,
+// so a window that the program has placed over the whole screen of a mode
+// other than the default one is made full-screen in SDL, and leaves SDL's
+// full screen when the program moves it off or the mode changes back.
 //
 // Bits per pixel count storage, as Win32 does: SDL's 24-bit XRGB8888 is 32.
 #include "Internal.h"
@@ -22,44 +25,57 @@ bool SameMode(const SDL_DisplayMode& a, const SDL_DisplayMode& b)
 
 void LoadRealModes()
 {
-    Layer().displayModes.list.clear();
+    DisplayModeList& modes = Layer().displayModes;
+    modes.list.clear();
     SDL_DisplayMode desktop{};
     if (!VideoAvailable() || SDL_GetDesktopDisplayMode(0, &desktop) != 0) {
         return;
     }
     const int count = SDL_GetNumDisplayModes(0);
-    Layer().displayModes.defaultIndex = static_cast<size_t>(-1);
+    modes.defaultIndex = static_cast<size_t>(-1);
     for (int index = 0; index < count; ++index) {
         SDL_DisplayMode native{};
         if (SDL_GetDisplayMode(0, index, &native) != 0) {
             continue;
         }
-        if (SameMode(native, desktop) && Layer().displayModes.defaultIndex == static_cast<size_t>(-1)) {
-            Layer().displayModes.defaultIndex = Layer().displayModes.list.size();
+        if (SameMode(native, desktop) && modes.defaultIndex == static_cast<size_t>(-1)) {
+            modes.defaultIndex = modes.list.size();
         }
-        Layer().displayModes.list.push_back(DisplayModeRecord{{InfoOf(native), true}, native});
+        modes.list.push_back(DisplayModeRecord{{InfoOf(native), true}, native});
     }
-    if (Layer().displayModes.defaultIndex == static_cast<size_t>(-1)) {
-        Layer().displayModes.defaultIndex = Layer().displayModes.list.size();
-        Layer().displayModes.list.push_back(DisplayModeRecord{{InfoOf(desktop), true}, desktop});
+    if (modes.defaultIndex == static_cast<size_t>(-1)) {
+        modes.defaultIndex = modes.list.size();
+        modes.list.push_back(DisplayModeRecord{{InfoOf(desktop), true}, desktop});
     }
-    Layer().displayModes.current = Layer().displayModes.defaultIndex;
+    modes.current = modes.defaultIndex;
 }
 
 bool Loaded()
 {
-    if (!Layer().displayModes.loaded) {
+    DisplayModeList& modes = Layer().displayModes;
+    if (!modes.loaded) {
         LoadRealModes();
-        Layer().displayModes.loaded = true;
+        modes.loaded = true;
     }
-    return !Layer().displayModes.list.empty();
+    return !modes.list.empty();
 }
 
 // Fields the record leaves out keep the current mode's values; a refresh
 // rate of 0 or 1 means the display's default, so any.
+bool SameFields(const DEVMODEA& a, const DEVMODEA& b)
+{
+    return a.dmFields == b.dmFields && a.dmPelsWidth == b.dmPelsWidth && a.dmPelsHeight == b.dmPelsHeight &&
+           a.dmBitsPerPel == b.dmBitsPerPel && a.dmDisplayFrequency == b.dmDisplayFrequency;
+}
+
 const DisplayModeRecord* Find(const DEVMODEA& wanted)
 {
-    const DisplayModeInfo& current = Layer().displayModes.list[Layer().displayModes.current].entry.info;
+    DisplayModeList& modes = Layer().displayModes;
+    if (&wanted == modes.enumeratedRecord && SameFields(wanted, modes.enumeratedFields) &&
+        modes.enumeratedIndex < modes.list.size()) {
+        return &modes.list[modes.enumeratedIndex];
+    }
+    const DisplayModeInfo& current = modes.list[modes.current].entry.info;
     const auto field = [&](DWORD flag, DWORD value, int currentValue) {
         return (wanted.dmFields & flag) != 0 ? static_cast<int>(value) : currentValue;
     };
@@ -67,7 +83,7 @@ const DisplayModeRecord* Find(const DEVMODEA& wanted)
     const int height = field(DM_PELSHEIGHT, wanted.dmPelsHeight, current.height);
     const int bits = field(DM_BITSPERPEL, wanted.dmBitsPerPel, current.bitsPerPixel);
     const int refresh = field(DM_DISPLAYFREQUENCY, wanted.dmDisplayFrequency, 0);
-    for (const DisplayModeRecord& mode : Layer().displayModes.list) {
+    for (const DisplayModeRecord& mode : modes.list) {
         const DisplayModeInfo& info = mode.entry.info;
         if (info.width == width && info.height == height && info.bitsPerPixel == bits &&
             (refresh <= 1 || info.refreshRate == refresh)) {
@@ -77,42 +93,37 @@ const DisplayModeRecord* Find(const DEVMODEA& wanted)
     return nullptr;
 }
 
+bool CoversScreen(const WindowRecord& record, const DisplayModeInfo& screen)
+{
+    return record.visible && record.x == 0 && record.y == 0 && record.width == screen.width &&
+           record.height == screen.height;
+}
+
+void LeaveSdlFullScreen(WindowRecord& record)
+{
+    SDL_SetWindowFullscreen(record.native, 0);
+    SDL_SetWindowPosition(record.native, record.x, record.y);
+    SDL_SetWindowSize(record.native, record.width > 0 ? record.width : 1, record.height > 0 ? record.height : 1);
+    record.fullscreen = false;
+}
+
 LONG EnterMode(const DisplayModeRecord& mode)
 {
-    if (!Layer().displayModes.table) {
-        for (auto& entry : Layer().windowRecords) {
-            WindowRecord& record = entry.second;
-            if (record.native == nullptr) {
-                continue;
-            }
-            if (!record.fullscreen) {
-                SDL_GetWindowSize(record.native, &record.windowedWidth, &record.windowedHeight);
-            }
-            if (SDL_SetWindowDisplayMode(record.native, &mode.native) != 0 ||
-                SDL_SetWindowFullscreen(record.native, SDL_WINDOW_FULLSCREEN) != 0) {
-                return DISP_CHANGE_FAILED;
-            }
-            record.fullscreen = true;
-        }
+    DisplayModeList& modes = Layer().displayModes;
+    modes.current = static_cast<size_t>(&mode - modes.list.data());
+    for (auto& entry : Layer().windowRecords) {
+        FollowDisplayMode(entry.second);
     }
-    Layer().displayModes.current = static_cast<size_t>(&mode - Layer().displayModes.list.data());
     return DISP_CHANGE_SUCCESSFUL;
 }
 
 void RestoreDefaultMode()
 {
+    DisplayModeList& modes = Layer().displayModes;
+    modes.current = modes.defaultIndex;
     for (auto& entry : Layer().windowRecords) {
-        WindowRecord& record = entry.second;
-        if (!record.fullscreen) {
-            continue;
-        }
-        SDL_SetWindowFullscreen(record.native, 0);
-        SDL_SetWindowSize(record.native, record.windowedWidth, record.windowedHeight);
-        record.width = record.windowedWidth;
-        record.height = record.windowedHeight;
-        record.fullscreen = false;
+        FollowDisplayMode(entry.second);
     }
-    Layer().displayModes.current = Layer().displayModes.defaultIndex;
 }
 
 void Fill(DEVMODEA& record, const DisplayModeInfo& info)
@@ -126,6 +137,45 @@ void Fill(DEVMODEA& record, const DisplayModeInfo& info)
 
 }  // namespace
 
+void FollowDisplayMode(WindowRecord& record)
+{
+    DisplayModeList& modes = Layer().displayModes;
+    if (modes.table || record.native == nullptr || modes.list.empty()) {
+        return;
+    }
+    const DisplayModeRecord& mode = modes.list[modes.current];
+    const bool wanted = modes.current != modes.defaultIndex && CoversScreen(record, mode.entry.info);
+    if (wanted && !record.fullscreen) {
+        if (SDL_SetWindowDisplayMode(record.native, &mode.native) == 0 &&
+            SDL_SetWindowFullscreen(record.native, SDL_WINDOW_FULLSCREEN) == 0) {
+            record.fullscreen = true;
+        }
+    } else if (!wanted && record.fullscreen) {
+        LeaveSdlFullScreen(record);
+    }
+}
+
+bool CurrentDeviceCaps(DisplayModeInfo& mode)
+{
+    DisplayModeList& modes = Layer().displayModes;
+    if (!CurrentDisplayModeInfo(mode)) {
+        return false;
+    }
+    if (modes.deviceCapsGiven) {
+        mode.bitsPerPixel = modes.deviceCaps.bitsPerPixel;
+        mode.refreshRate = modes.deviceCaps.refreshRate;
+    }
+    return true;
+}
+
+void ReportDeviceCaps(int bitsPerPixel, int refreshRate)
+{
+    DisplayModeList& modes = Layer().displayModes;
+    modes.deviceCapsGiven = true;
+    modes.deviceCaps.bitsPerPixel = bitsPerPixel;
+    modes.deviceCaps.refreshRate = refreshRate;
+}
+
 bool CurrentDisplayModeInfo(DisplayModeInfo& mode)
 {
     DisplayModeEntry entry{};
@@ -138,28 +188,31 @@ bool CurrentDisplayModeInfo(DisplayModeInfo& mode)
 
 bool CurrentDisplayModeEntry(DisplayModeEntry& mode)
 {
+    DisplayModeList& modes = Layer().displayModes;
     if (!Loaded()) {
         return false;
     }
-    mode = Layer().displayModes.list[Layer().displayModes.current].entry;
+    mode = modes.list[modes.current].entry;
     return true;
 }
 
 void UseDisplayModeTable(const std::vector<DisplayModeEntry>& table, size_t defaultIndex)
 {
-    Layer().displayModes.loaded = true;
-    Layer().displayModes.table = true;
-    Layer().displayModes.list.clear();
+    DisplayModeList& modes = Layer().displayModes;
+    modes.loaded = true;
+    modes.table = true;
+    modes.list.clear();
     for (const DisplayModeEntry& entry : table) {
-        Layer().displayModes.list.push_back(DisplayModeRecord{entry, SDL_DisplayMode{}});
+        modes.list.push_back(DisplayModeRecord{entry, SDL_DisplayMode{}});
     }
-    Layer().displayModes.defaultIndex = defaultIndex < table.size() ? defaultIndex : 0;
-    Layer().displayModes.current = Layer().displayModes.defaultIndex;
+    modes.defaultIndex = defaultIndex < table.size() ? defaultIndex : 0;
+    modes.current = modes.defaultIndex;
 }
 
 void RestoreChangedDisplayMode()
 {
-    if (Layer().displayModes.loaded && Layer().displayModes.current != Layer().displayModes.defaultIndex) {
+    DisplayModeList& modes = Layer().displayModes;
+    if (modes.loaded && modes.current != modes.defaultIndex) {
         RestoreDefaultMode();
     }
 }
@@ -170,19 +223,23 @@ using namespace platform_internal;
 
 BOOL EnumDisplaySettingsA(LPCSTR, DWORD modeIndex, DEVMODEA* mode)
 {
+    DisplayModeList& modes = Layer().displayModes;
     if (mode == nullptr || !Loaded()) {
         return FALSE;
     }
     size_t index = modeIndex;
     if (modeIndex == ENUM_CURRENT_SETTINGS) {
-        index = Layer().displayModes.current;
+        index = modes.current;
     } else if (modeIndex == ENUM_REGISTRY_SETTINGS) {
-        index = Layer().displayModes.defaultIndex;
+        index = modes.defaultIndex;
     }
-    if (index >= Layer().displayModes.list.size()) {
+    if (index >= modes.list.size()) {
         return FALSE;
     }
-    Fill(*mode, Layer().displayModes.list[index].entry.info);
+    Fill(*mode, modes.list[index].entry.info);
+    modes.enumeratedRecord = mode;
+    modes.enumeratedFields = *mode;
+    modes.enumeratedIndex = index;
     return TRUE;
 }
 
@@ -190,12 +247,13 @@ BOOL EnumDisplaySettingsA(LPCSTR, DWORD modeIndex, DEVMODEA* mode)
 // request switches now.
 LONG ChangeDisplaySettingsA(DEVMODEA* mode, DWORD flags)
 {
+    DisplayModeList& modes = Layer().displayModes;
     if (!Loaded()) {
         return DISP_CHANGE_FAILED;
     }
     if (mode == nullptr) {
         RestoreDefaultMode();
-        Layer().displayModes.changes.push_back(flags);
+        modes.changes.push_back(flags);
         return DISP_CHANGE_SUCCESSFUL;
     }
     const DisplayModeRecord* found = Find(*mode);
@@ -214,6 +272,6 @@ LONG ChangeDisplaySettingsA(DEVMODEA* mode, DWORD flags)
             return result;
         }
     }
-    Layer().displayModes.changes.push_back(flags);
+    modes.changes.push_back(flags);
     return DISP_CHANGE_SUCCESSFUL;
 }

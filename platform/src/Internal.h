@@ -34,6 +34,10 @@ struct WindowRecord {
     const WindowClass* windowClass;
     std::string title;
     LONG style;
+    // Set while the frame still shows frameStyle: Win32 computes the
+    // frame anew only at SetWindowPos with SWP_FRAMECHANGED or a new size.
+    bool frameChangePending;
+    LONG frameStyle;
     bool defaultPosition;
     int x;
     int y;
@@ -46,14 +50,13 @@ struct WindowRecord {
     bool surfaceMeasured;
     PIXELFORMATDESCRIPTOR surface;  // what the GL surface has, once measured
     SDL_Window* native;
-    bool fullscreen;  // the display mode was applied to this window
-    int windowedWidth;
-    int windowedHeight;
+    bool fullscreen;  // SDL shows the display mode through this window
 };
 
 struct MessageHooks {
     std::function<void(HWND)> swapBuffers;
     std::function<void(const MSG&)> dispatchMessage;
+    std::function<void(HDC, HGLRC)> makeCurrent;
     // Set: MessageBoxA shows nothing and returns IDOK.
     std::function<void(HWND owner, const char* text, const char* shownCaption, bool captionWasNull, UINT type)>
         answerMessageBox;
@@ -81,6 +84,14 @@ struct DisplayModeList {
     size_t defaultIndex = 0;
     size_t current = 0;
     std::vector<DWORD> changes;  // the flags of every successful change
+    // The record EnumDisplaySettingsA filled last, and what it put there:
+    // ChangeDisplaySettingsA answers for that very mode while it is unchanged.
+    const DEVMODEA* enumeratedRecord = nullptr;
+    DEVMODEA enumeratedFields{};
+    size_t enumeratedIndex = 0;
+    // Set: GetDeviceCaps reports these in place of the current mode's.
+    bool deviceCapsGiven = false;
+    DisplayModeInfo deviceCaps{};
 };
 
 // Handle values are never reused, so a handle kept after its object is gone
@@ -95,6 +106,10 @@ struct HandleCounters {
 struct LayerState {
     std::vector<std::unique_ptr<WindowClass>> windowClasses;
     std::map<uintptr_t, WindowRecord> windowRecords;
+    // The windows from the top of the z-order down, top-most ones first. A new
+    // window goes on top; handles grow with creation, so windows not yet
+    // listed enter in the order they were made.
+    std::vector<HWND> zOrder;
     // Native windows retired while a GL context was current on them.
     std::vector<SDL_Window*> retiredNativeWindows;
     bool windowCreationFails = false;
@@ -107,6 +122,9 @@ struct LayerState {
     std::map<uintptr_t, SDL_GLContext> contexts;
     HGLRC currentContext = nullptr;
     std::vector<PIXELFORMATDESCRIPTOR> chosenFormats;  // pixel format n is entry n - 1
+    // Device contexts taken with GetDC and not given back, by window (null:
+    // the screen). A destroyed window's device contexts go with it.
+    std::map<HWND, int> outstandingDeviceContexts;
 
     DisplayModeList displayModes;
     int cursorCounter = 0;  // shown while it is 0 or more
@@ -132,6 +150,8 @@ WindowRecord* FindWindowRecordByNativeId(Uint32 windowId);
 // Native windows.
 bool CreateNativeWindow(WindowRecord& record, const PIXELFORMATDESCRIPTOR* glFormat);
 void ReleaseNativeWindow(WindowRecord& record);
+// The style the window's frame was last computed from, and computing it anew.
+LONG FrameStyle(const WindowRecord& record);
 void ApplyBorder(WindowRecord& record);
 // Destroys the native windows retired while a GL context was current on them,
 // once no context is current on them any more.
@@ -152,12 +172,21 @@ bool CurrentDisplayModeInfo(DisplayModeInfo& mode);
 // A table in place of SDL's modes; the real display is then never changed.
 void UseDisplayModeTable(const std::vector<DisplayModeEntry>& modes, size_t defaultIndex);
 bool CurrentDisplayModeEntry(DisplayModeEntry& mode);
+// Takes the window into SDL's full screen or out of it, as its placement and
+// the current mode ask (see DisplayModes.cpp).
+void FollowDisplayMode(WindowRecord& record);
+// GetDeviceCaps's colour depth and refresh rate: the current mode's, unless
+// the test controls gave others.
+bool CurrentDeviceCaps(DisplayModeInfo& mode);
+void ReportDeviceCaps(int bitsPerPixel, int refreshRate);
 // Win32 undoes a program's temporary display change when it ends; so does
 // the entry point, with this.
 void RestoreChangedDisplayMode();
 
 // Device contexts carry their window's handle value; the screen's has none.
 HWND WindowOfDeviceContext(HDC deviceContext);
+// Taken with GetDC and not yet given back with ReleaseDC.
+int OutstandingDeviceContexts(HWND window);
 
 }  // namespace platform_internal
 

@@ -76,9 +76,9 @@ void PostToQueue(const MSG& message)
 
 void DropMessagesFor(HWND window)
 {
-    Layer().messageQueue.erase(std::remove_if(Layer().messageQueue.begin(), Layer().messageQueue.end(),
-                                              [&](const MSG& message) { return message.hwnd == window; }),
-                               Layer().messageQueue.end());
+    std::deque<MSG>& queue = Layer().messageQueue;
+    queue.erase(std::remove_if(queue.begin(), queue.end(), [&](const MSG& message) { return message.hwnd == window; }),
+                queue.end());
 }
 
 }  // namespace platform_internal
@@ -87,17 +87,18 @@ using namespace platform_internal;
 
 BOOL PeekMessageA(LPMSG message, HWND window, UINT filterMin, UINT filterMax, UINT removeFlags)
 {
+    std::deque<MSG>& queue = Layer().messageQueue;
     if (message == nullptr) {
         return FALSE;
     }
     PumpSdlEvents();
     const bool remove = (removeFlags & PM_REMOVE) != 0;
-    auto found = std::find_if(Layer().messageQueue.begin(), Layer().messageQueue.end(),
+    auto found = std::find_if(queue.begin(), queue.end(),
                               [&](const MSG& queued) { return Matches(queued, window, filterMin, filterMax); });
-    if (found != Layer().messageQueue.end()) {
+    if (found != queue.end()) {
         *message = *found;
         if (remove) {
-            Layer().messageQueue.erase(found);
+            queue.erase(found);
         }
         return TRUE;
     }
@@ -105,7 +106,8 @@ BOOL PeekMessageA(LPMSG message, HWND window, UINT filterMin, UINT filterMax, UI
     quit.message = WM_QUIT;
     quit.wParam = static_cast<WPARAM>(Layer().quitCode);
     quit.time = SDL_GetTicks();
-    if (Layer().quitPending && Matches(quit, window, filterMin, filterMax)) {
+    // Win32 returns WM_QUIT whatever the filter range.
+    if (Layer().quitPending && Matches(quit, window, 0, 0)) {
         *message = quit;
         if (remove) {
             Layer().quitPending = false;

@@ -67,7 +67,7 @@ bool CreateNativeWindow(WindowRecord& record, const PIXELFORMATDESCRIPTOR* glFor
         ApplyGlAttributes(*glFormat);
         flags |= SDL_WINDOW_OPENGL;
     }
-    if (!Bordered(record.style)) {
+    if (!Bordered(FrameStyle(record))) {
         flags |= SDL_WINDOW_BORDERLESS;
     }
     if (record.topmost) {
@@ -127,8 +127,14 @@ void DestroyRetiredNativeWindows()
     Layer().retiredNativeWindows.erase(keep, Layer().retiredNativeWindows.end());
 }
 
+LONG FrameStyle(const WindowRecord& record)
+{
+    return record.frameChangePending ? record.frameStyle : record.style;
+}
+
 void ApplyBorder(WindowRecord& record)
 {
+    record.frameChangePending = false;
     if (record.native != nullptr) {
         SDL_SetWindowBordered(record.native, Bordered(record.style) ? SDL_TRUE : SDL_FALSE);
     }

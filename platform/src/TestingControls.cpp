@@ -88,6 +88,22 @@ const std::vector<DWORD>& RecordedDisplayChanges()
     return Layer().displayModes.changes;
 }
 
+void ReportDeviceCaps(int bitsPerPixel, int refreshRate)
+{
+    platform_internal::ReportDeviceCaps(bitsPerPixel, refreshRate);
+}
+
+int OutstandingDeviceContexts(HWND window)
+{
+    return platform_internal::OutstandingDeviceContexts(window);
+}
+
+LONG FrameStyle(HWND window)
+{
+    const WindowRecord* record = FindWindowRecord(window);
+    return record != nullptr ? platform_internal::FrameStyle(*record) : 0;
+}
+
 int CursorDisplayCounter()
 {
     return Layer().cursorCounter;
@@ -101,6 +117,11 @@ void OnSwapBuffers(std::function<void(HWND)> hook)
 void OnDispatchMessage(std::function<void(const MSG&)> hook)
 {
     Layer().hooks.dispatchMessage = std::move(hook);
+}
+
+void OnMakeCurrent(std::function<void(HDC, HGLRC)> hook)
+{
+    Layer().hooks.makeCurrent = std::move(hook);
 }
 
 void Reset()

@@ -7,8 +7,9 @@ namespace {
 
 SDL_GLContext Native(HGLRC context)
 {
-    auto found = Layer().contexts.find(reinterpret_cast<uintptr_t>(context));
-    return found != Layer().contexts.end() ? found->second : nullptr;
+    std::map<uintptr_t, SDL_GLContext>& contexts = Layer().contexts;
+    auto found = contexts.find(reinterpret_cast<uintptr_t>(context));
+    return found != contexts.end() ? found->second : nullptr;
 }
 
 void MakeNoneCurrent()
@@ -55,6 +56,9 @@ HGLRC wglCreateContext(HDC deviceContext)
 
 BOOL wglMakeCurrent(HDC deviceContext, HGLRC context)
 {
+    if (Layer().hooks.makeCurrent) {
+        Layer().hooks.makeCurrent(deviceContext, context);
+    }
     if (context == nullptr) {
         MakeNoneCurrent();
         return TRUE;

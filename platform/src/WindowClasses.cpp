@@ -67,3 +67,20 @@ BOOL UnregisterClassA(LPCSTR className, HINSTANCE instance)
         std::find_if(registry.begin(), registry.end(), [&](const auto& entry) { return entry.get() == windowClass; }));
     return TRUE;
 }
+
+// The class's cursor and icon as registered (GCLP_HCURSOR, GCLP_HICON).
+ULONG_PTR GetClassLongPtrA(HWND window, int index)
+{
+    const WindowRecord* record = FindWindowRecord(window);
+    if (record == nullptr) {
+        return 0;
+    }
+    switch (index) {
+        case GCLP_HCURSOR:
+            return reinterpret_cast<ULONG_PTR>(record->windowClass->cursor);
+        case GCLP_HICON:
+            return reinterpret_cast<ULONG_PTR>(record->windowClass->icon);
+        default:
+            return 0;
+    }
+}

@@ -2,8 +2,32 @@
 // has no frame of its own here, so its outer size is its SDL window's size.
 #include "Internal.h"
 
+#include <algorithm>
+
 namespace platform_internal {
 namespace {
+
+void UpdateZOrder()
+{
+    std::vector<HWND>& zOrder = Layer().zOrder;
+    zOrder.erase(std::remove_if(zOrder.begin(), zOrder.end(), [](HWND window) { return !IsWindow(window); }),
+                 zOrder.end());
+    for (auto& entry : Layer().windowRecords) {
+        if (std::find(zOrder.begin(), zOrder.end(), entry.second.handle) == zOrder.end()) {
+            zOrder.insert(zOrder.begin(), entry.second.handle);
+        }
+    }
+    std::stable_partition(zOrder.begin(), zOrder.end(), [](HWND window) { return FindWindowRecord(window)->topmost; });
+}
+
+void Raise(const WindowRecord& record)
+{
+    std::vector<HWND>& zOrder = Layer().zOrder;
+    UpdateZOrder();
+    zOrder.erase(std::find(zOrder.begin(), zOrder.end(), record.handle));
+    zOrder.insert(zOrder.begin(), record.handle);
+    UpdateZOrder();
+}
 
 void PlaceInZOrder(WindowRecord& record, HWND insertAfter)
 {
@@ -12,14 +36,17 @@ void PlaceInZOrder(WindowRecord& record, HWND insertAfter)
         if (record.native != nullptr) {
             SDL_SetWindowAlwaysOnTop(record.native, record.topmost ? SDL_TRUE : SDL_FALSE);
         }
-    } else if (insertAfter == HWND_TOP && record.native != nullptr && record.visible) {
-        SDL_RaiseWindow(record.native);
+        Raise(record);
+    } else if (insertAfter == HWND_TOP) {
+        Raise(record);
+        if (record.native != nullptr && record.visible) {
+            SDL_RaiseWindow(record.native);
+        }
     }
 }
 
-// While a full-screen display mode holds the window, SDL owns its geometry:
-// placement is only recorded, and the windowed size saved on the way in is
-// what the way back restores.
+// While SDL shows a display mode through the window, SDL owns its geometry:
+// placement is only recorded until the window leaves SDL's full screen.
 void Move(WindowRecord& record, int x, int y)
 {
     record.x = x;
@@ -30,8 +57,12 @@ void Move(WindowRecord& record, int x, int y)
     }
 }
 
+// A new size computes the frame anew, as SWP_FRAMECHANGED does.
 void Resize(WindowRecord& record, int width, int height)
 {
+    if (width != record.width || height != record.height) {
+        ApplyBorder(record);
+    }
     record.width = width;
     record.height = height;
     if (record.native != nullptr && !record.fullscreen) {
@@ -47,12 +78,20 @@ using namespace platform_internal;
 LONG GetWindowLongA(HWND window, int index)
 {
     WindowRecord* record = FindWindowRecord(window);
-    if (record == nullptr || index != GWL_STYLE) {
+    if (record == nullptr) {
+        return 0;
+    }
+    if (index == GWL_EXSTYLE) {
+        return record->topmost ? WS_EX_TOPMOST : 0;
+    }
+    if (index != GWL_STYLE) {
         return 0;
     }
     return record->visible ? static_cast<LONG>(static_cast<DWORD>(record->style) | WS_VISIBLE) : record->style;
 }
 
+// The whole style word, WS_VISIBLE included, is replaced; the frame keeps
+// the style it was computed from until SetWindowPos computes it anew.
 LONG SetWindowLongA(HWND window, int index, LONG value)
 {
     WindowRecord* record = FindWindowRecord(window);
@@ -60,8 +99,15 @@ LONG SetWindowLongA(HWND window, int index, LONG value)
         return 0;
     }
     const LONG previous = GetWindowLongA(window, index);
+    if (!record->frameChangePending) {
+        record->frameStyle = record->style;
+        record->frameChangePending = true;
+    }
     record->style = static_cast<LONG>(static_cast<DWORD>(value) & ~static_cast<DWORD>(WS_VISIBLE));
-    ApplyBorder(*record);
+    const bool visible = (static_cast<DWORD>(value) & WS_VISIBLE) != 0;
+    if (visible != record->visible) {
+        ShowWindow(window, visible ? SW_SHOW : SW_HIDE);
+    }
     return previous;
 }
 
@@ -73,6 +119,11 @@ BOOL SetWindowPos(HWND window, HWND insertAfter, int x, int y, int width, int he
     }
     if ((flags & SWP_NOZORDER) == 0) {
         PlaceInZOrder(*record, insertAfter);
+    }
+    // Without SWP_NOACTIVATE the window is activated, which moves it to the
+    // top of its group, SWP_NOZORDER or not. Nothing else of activation is kept.
+    if ((flags & (SWP_NOACTIVATE | SWP_HIDEWINDOW)) == 0) {
+        Raise(*record);
     }
     if ((flags & SWP_NOMOVE) == 0) {
         Move(*record, x, y);
@@ -88,6 +139,7 @@ BOOL SetWindowPos(HWND window, HWND insertAfter, int x, int y, int width, int he
     } else if ((flags & SWP_HIDEWINDOW) != 0) {
         ShowWindow(window, SW_HIDE);
     }
+    FollowDisplayMode(*record);
     return TRUE;
 }
 
@@ -101,17 +153,34 @@ BOOL GetWindowRect(HWND window, LPRECT rect)
     int y = record->y;
     int width = record->width;
     int height = record->height;
-    DisplayModeInfo mode{};
-    if (record->fullscreen && CurrentDisplayModeInfo(mode)) {
-        x = y = 0;
-        width = mode.width;
-        height = mode.height;
-    } else if (record->native != nullptr) {
+    if (!record->fullscreen && record->native != nullptr) {
         SDL_GetWindowPosition(record->native, &x, &y);
         SDL_GetWindowSize(record->native, &width, &height);
     }
     *rect = RECT{x, y, x + width, y + height};
     return TRUE;
+}
+
+HWND GetWindow(HWND window, UINT relation)
+{
+    std::vector<HWND>& zOrder = Layer().zOrder;
+    if (FindWindowRecord(window) == nullptr) {
+        return nullptr;
+    }
+    UpdateZOrder();
+    const auto position = std::find(zOrder.begin(), zOrder.end(), window);
+    switch (relation) {
+        case GW_HWNDFIRST:
+            return zOrder.front();
+        case GW_HWNDLAST:
+            return zOrder.back();
+        case GW_HWNDNEXT:
+            return position + 1 != zOrder.end() ? *(position + 1) : nullptr;
+        case GW_HWNDPREV:
+            return position != zOrder.begin() ? *(position - 1) : nullptr;
+        default:
+            return nullptr;
+    }
 }
 
 int GetSystemMetrics(int index)

@@ -50,6 +50,16 @@ void UseDisplayModes(const std::vector<DisplayMode>& modes, int defaultIndex);
 DisplayMode CurrentDisplayMode();
 // Every successful ChangeDisplaySettingsA call, CDS_TEST excluded: its flags.
 const std::vector<DWORD>& RecordedDisplayChanges();
+// From now on GetDeviceCaps reports this colour depth and refresh rate,
+// whatever the current mode lists, as some Windows drivers do (0 or 1: the
+// hardware's default rate). UseDisplayModes keeps it; Reset ends it.
+void ReportDeviceCaps(int bitsPerPixel, int refreshRate);
+
+// Device contexts of the window taken with GetDC and not given back.
+int OutstandingDeviceContexts(HWND window);
+// The style the window's frame shows: the one of the last SetWindowPos that
+// computed the frame (SWP_FRAMECHANGED or a new size), or of creation.
+LONG FrameStyle(HWND window);
 
 int CursorDisplayCounter();
 
@@ -59,6 +69,9 @@ int CursorDisplayCounter();
 void OnSwapBuffers(std::function<void(HWND)> hook);
 // Called by DispatchMessageA before the window procedure runs.
 void OnDispatchMessage(std::function<void(const MSG&)> hook);
+// Called by wglMakeCurrent with its arguments while the previous context is
+// still current.
+void OnMakeCurrent(std::function<void(HDC, HGLRC)> hook);
 
 // Destroys every window, class and GL context the layer holds, drops every
 // pending message and restores the display and every control above, so that

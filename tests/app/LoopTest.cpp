@@ -106,6 +106,26 @@ TEST_F(LoopTest, EveryIterationDrawsOneFrameAndHandlesAtMostOneMessage)
     EXPECT_EQ(std::count(dispatched.begin(), dispatched.end(), static_cast<UINT>(WM_KEYUP)), 5);
 }
 
+// The device context the context is current on stays taken for the run;
+// each frame takes one more for its swap and gives it back.
+TEST_F(LoopTest, OneDeviceContextIsOutstandingWhileTheLoopRuns)
+{
+    std::vector<int> duringSwap;
+    for (int frame = 1; frame <= 5; ++frame) {
+        AfterFrame(frame, [&duringSwap, frame](HWND window) {
+            duringSwap.push_back(platform_testing::OutstandingDeviceContexts(window));
+            if (frame == 5) {
+                PostQuitMessage(0);
+            }
+        });
+    }
+
+    EXPECT_EQ(Run(), 1);
+
+    EXPECT_EQ(duringSwap, (std::vector<int>{2, 2, 2, 2, 2}));
+    EXPECT_EQ(platform_testing::OutstandingDeviceContexts(mainWindow.GetHandle()), 1);
+}
+
 TEST_F(LoopTest, AWindowThatCannotBeCreatedShowsOneBoxAndReturnsMinusOne)
 {
     platform_testing::FailNextWindowCreation();

@@ -243,6 +243,9 @@ TEST_F(LoopWin32Test, EscapeEndsTheLoopAfterOneMoreFrameAndShutsDown)
     ExpectSetUp();
     ExpectOneMoreFrameAfterTheLastMessage();
     EXPECT_EQ(wglGetCurrentContext(), nullptr);
+    // Shutdown deleted the context: deleting it again fails.
+    EXPECT_NE(renderContext, nullptr);
+    EXPECT_FALSE(wglDeleteContext(renderContext));
     EXPECT_EQ(basicShader.program, 0u);
     // Escape does not destroy the window, so the class cannot be unregistered.
     EXPECT_TRUE(IsWindow(mainWindow.GetHandle()));

@@ -132,23 +132,72 @@ TEST_F(DisplayModes, RealDisplayListsItsCurrentMode)
     EXPECT_TRUE(listed);
 }
 
-TEST_F(DisplayModes, RealFullScreenCoversTheScreenAndTheWayBackRestoresTheWindowedSize)
+// A display change changes the mode only: the window keeps its place and
+// size until the program moves it, and keeps them on the way back.
+TEST_F(DisplayModes, RealFullScreenChangesTheModeOnlyAndTheWindowStaysWhereTheProgramPutsIt)
 {
+    const auto placement = [&] {
+        RECT rect{};
+        GetWindowRect(window, &rect);
+        return std::vector<LONG>{rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top};
+    };
+    const std::vector<SDL_Window*> natives = NativeWindows();
+    ASSERT_EQ(natives.size(), 1u);
     DEVMODEA current{};
     current.dmSize = sizeof(current);
     ASSERT_TRUE(EnumDisplaySettingsA(nullptr, ENUM_CURRENT_SETTINGS, &current));
     ASSERT_EQ(ChangeDisplaySettingsA(&current, CDS_TEST), DISP_CHANGE_SUCCESSFUL);
+
     ASSERT_EQ(ChangeDisplaySettingsA(&current, CDS_FULLSCREEN), DISP_CHANGE_SUCCESSFUL);
-    RECT rect{};
-    GetWindowRect(window, &rect);
-    EXPECT_EQ(rect.left, 0);
-    EXPECT_EQ(rect.right, static_cast<LONG>(current.dmPelsWidth));
-    EXPECT_EQ(rect.bottom, static_cast<LONG>(current.dmPelsHeight));
-    SetWindowPos(window, nullptr, 0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN), SWP_NOZORDER);
+    EXPECT_EQ(placement(), (std::vector<LONG>{10, 20, 640, 480}));
+    EXPECT_EQ(SDL_GetWindowFlags(natives.front()) & SDL_WINDOW_FULLSCREEN, 0u);
+    const LONG width = GetSystemMetrics(SM_CXSCREEN);
+    const LONG height = GetSystemMetrics(SM_CYSCREEN);
+    SetWindowPos(window, nullptr, 0, 0, width, height, SWP_NOZORDER);
+    EXPECT_EQ(placement(), (std::vector<LONG>{0, 0, width, height}));
 
     ASSERT_EQ(ChangeDisplaySettingsA(nullptr, 0), DISP_CHANGE_SUCCESSFUL);
     SDL_PumpEvents();
-    GetWindowRect(window, &rect);
-    EXPECT_EQ(rect.right - rect.left, 640);
-    EXPECT_EQ(rect.bottom - rect.top, 480);
+    EXPECT_EQ(placement(), (std::vector<LONG>{0, 0, width, height}));
+    SetWindowPos(window, nullptr, 30, 40, 320, 240, SWP_NOZORDER);
+    EXPECT_EQ(placement(), (std::vector<LONG>{30, 40, 320, 240}));
+}
+
+// Two records with the same numbers: each enumerated record is tested and
+// set as itself, as a driver tells its modes apart by more than four numbers.
+TEST_F(DisplayModes, ChangeAnswersForTheVeryRecordThatWasEnumerated)
+{
+    platform_testing::UseDisplayModes({{1024, 768, 32, 60, true}, {800, 600, 32, 60, false}, {800, 600, 32, 60, true}},
+                                      0);
+    DEVMODEA mode{};
+    mode.dmSize = sizeof(mode);
+    ASSERT_TRUE(EnumDisplaySettingsA(nullptr, 1, &mode));
+    EXPECT_EQ(ChangeDisplaySettingsA(&mode, CDS_TEST), DISP_CHANGE_FAILED);
+    ASSERT_TRUE(EnumDisplaySettingsA(nullptr, 2, &mode));
+    EXPECT_EQ(ChangeDisplaySettingsA(&mode, CDS_TEST), DISP_CHANGE_SUCCESSFUL);
+    EXPECT_EQ(ChangeDisplaySettingsA(&mode, CDS_FULLSCREEN), DISP_CHANGE_SUCCESSFUL);
+    EXPECT_EQ(platform_testing::CurrentDisplayMode().passesTest, true);
+
+    // A record written by hand names the first mode with its numbers.
+    DEVMODEA request = Request(800, 600, 32, 60);
+    EXPECT_EQ(ChangeDisplaySettingsA(&request, CDS_TEST), DISP_CHANGE_FAILED);
+}
+
+// Some drivers report a refresh rate of 0 or 1 (the hardware's default) in
+// GetDeviceCaps or in the records, independently of each other.
+TEST_F(DisplayModes, DeviceCapsCanDifferFromTheCurrentRecord)
+{
+    platform_testing::UseDisplayModes({{1024, 768, 32, 0, true}, {800, 600, 32, 1, true}}, 0);
+    EXPECT_EQ(DeviceCaps(window, VREFRESH), 0);
+    platform_testing::ReportDeviceCaps(32, 1);
+    EXPECT_EQ(DeviceCaps(window, VREFRESH), 1);
+    EXPECT_EQ(DeviceCaps(window, BITSPIXEL), 32);
+    DEVMODEA current{};
+    current.dmSize = sizeof(current);
+    ASSERT_TRUE(EnumDisplaySettingsA(nullptr, ENUM_CURRENT_SETTINGS, &current));
+    EXPECT_EQ(current.dmDisplayFrequency, 0u);
+    platform_testing::ReportDeviceCaps(16, 60);
+    platform_testing::UseDisplayModes({{1024, 768, 32, 60, true}}, 0);
+    EXPECT_EQ(DeviceCaps(window, BITSPIXEL), 16);
+    EXPECT_EQ(DeviceCaps(window, VREFRESH), 60);
 }

@@ -164,3 +164,33 @@ TEST_F(GlContext, DrawingAndSwappingAfterTheWindowIsGoneDoNoHarm)
     EXPECT_TRUE(wglDeleteContext(context));
     EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
 }
+
+// Win32 counts the device contexts taken and not given back; past the
+// process's default quota of 10,000 GDI objects GetDC fails.
+TEST_F(GlContext, DeviceContextsAreCountedUntilGivenBackAndRunOutAtTheQuota)
+{
+    HWND window = MakeWindow(&programFormat);
+    HWND other = MakeWindow(&programFormat);
+    EXPECT_EQ(platform_testing::OutstandingDeviceContexts(window), 0);
+    HDC deviceContext = GetDC(window);
+    GetDC(window);
+    GetDC(other);
+    EXPECT_EQ(platform_testing::OutstandingDeviceContexts(window), 2);
+    EXPECT_EQ(ReleaseDC(window, deviceContext), 1);
+    EXPECT_EQ(ReleaseDC(window, deviceContext), 1);
+    EXPECT_EQ(ReleaseDC(window, deviceContext), 0);
+    EXPECT_EQ(platform_testing::OutstandingDeviceContexts(window), 0);
+    EXPECT_EQ(platform_testing::OutstandingDeviceContexts(other), 1);
+
+    for (int taken = 1; taken < 10000; ++taken) {
+        ASSERT_NE(GetDC(window), nullptr) << taken;
+    }
+    EXPECT_EQ(GetDC(window), nullptr);
+    EXPECT_EQ(GetDC(nullptr), nullptr);
+    ReleaseDC(window, deviceContext);
+    EXPECT_EQ(GetDC(window), deviceContext);
+
+    DestroyWindow(window);
+    EXPECT_EQ(platform_testing::OutstandingDeviceContexts(window), 0);
+    EXPECT_NE(GetDC(other), nullptr);
+}

@@ -80,19 +80,34 @@ TEST_F(Placement, SwpShowWindowShowsAHiddenWindow)
     EXPECT_TRUE(IsWindowVisible(window));
 }
 
-TEST_F(Placement, StyleWordIsReplacedAndDecidesTheBorder)
+// The frame keeps the style it was computed from until SetWindowPos computes
+// it anew: with SWP_FRAMECHANGED, or with a new size.
+TEST_F(Placement, StyleWordIsReplacedAndTheFrameFollowsOnlyWhenSetWindowPosComputesIt)
 {
     const std::vector<SDL_Window*> natives = NativeWindows();
     ASSERT_EQ(natives.size(), 1u);
     const auto borderless = [&] { return (SDL_GetWindowFlags(natives.front()) & SDL_WINDOW_BORDERLESS) != 0; };
-    EXPECT_EQ(GetWindowLongA(window, GWL_STYLE), static_cast<LONG>(WS_OVERLAPPEDWINDOW | WS_VISIBLE));
-    EXPECT_FALSE(borderless());
-    EXPECT_EQ(SetWindowLongA(window, GWL_STYLE, static_cast<LONG>(WS_POPUP)),
+    const auto frame = [&] { return static_cast<DWORD>(platform_testing::FrameStyle(window)); };
+    const UINT keep = SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_SHOWWINDOW;
+    EXPECT_EQ(frame(), static_cast<DWORD>(WS_OVERLAPPEDWINDOW));
+
+    EXPECT_EQ(SetWindowLongA(window, GWL_STYLE, static_cast<LONG>(WS_POPUP | WS_VISIBLE)),
               static_cast<LONG>(WS_OVERLAPPEDWINDOW | WS_VISIBLE));
     EXPECT_EQ(GetWindowLongA(window, GWL_STYLE), static_cast<LONG>(WS_POPUP | WS_VISIBLE));
+    SetWindowPos(window, nullptr, 10, 20, 300, 200, SWP_NOZORDER);
+    EXPECT_EQ(frame(), static_cast<DWORD>(WS_OVERLAPPEDWINDOW));
+    EXPECT_FALSE(borderless());
+    SetWindowPos(window, nullptr, 0, 0, 0, 0, keep | SWP_FRAMECHANGED);
+    EXPECT_EQ(frame(), static_cast<DWORD>(WS_POPUP));
     EXPECT_TRUE(borderless());
-    SetWindowLongA(window, GWL_STYLE, static_cast<LONG>(WS_OVERLAPPEDWINDOW));
-    EXPECT_EQ(GetWindowLongA(window, GWL_STYLE), static_cast<LONG>(WS_OVERLAPPEDWINDOW | WS_VISIBLE));
+
+    SetWindowLongA(window, GWL_STYLE, static_cast<LONG>(WS_OVERLAPPEDWINDOW | WS_VISIBLE));
+    SetWindowLongA(window, GWL_STYLE, static_cast<LONG>(WS_POPUP | WS_VISIBLE));
+    SetWindowLongA(window, GWL_STYLE, static_cast<LONG>(WS_OVERLAPPEDWINDOW | WS_VISIBLE));
+    SetWindowPos(window, nullptr, 0, 0, 0, 0, keep);
+    EXPECT_EQ(frame(), static_cast<DWORD>(WS_POPUP));
+    SetWindowPos(window, nullptr, 0, 0, 400, 300, SWP_NOMOVE | SWP_NOZORDER);
+    EXPECT_EQ(frame(), static_cast<DWORD>(WS_OVERLAPPEDWINDOW));
     EXPECT_FALSE(borderless());
     EXPECT_TRUE(IsWindowVisible(window));
 }

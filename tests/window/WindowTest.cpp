@@ -69,6 +69,8 @@ TEST_P(ChangeResolutionTest, TakesTheFirstModeOfTheSizeAtTheCurrentDepthAndRate)
 
     window.ChangeResolution(c.width, c.height);
 
+    // The device context taken to read the depth and rate is given back.
+    EXPECT_EQ(platform_testing::OutstandingDeviceContexts(window.GetHandle()), 0);
     const auto& boxes = platform_testing::RecordedMessageBoxes();
     const platform_testing::DisplayMode current = platform_testing::CurrentDisplayMode();
     const std::vector<DWORD>& changes = platform_testing::RecordedDisplayChanges();
@@ -122,10 +124,85 @@ INSTANTIATE_TEST_SUITE_P(
                       ResolutionCase{"OnlyOtherDepth", {desktop, {800, 600, 16, 60, true}}, false, 800, 600, false},
                       ResolutionCase{"OnlyOtherRate", {desktop, {800, 600, 24, 75, true}}, false, 800, 600, false},
                       ResolutionCase{"OnlyFailingTest", {desktop, {800, 600, 24, 60, false}}, false, 800, 600, false},
+                      ResolutionCase{"FailingTestThenAPassingTwin",
+                                     {desktop, {800, 600, 24, 60, false}, {800, 600, 24, 60, true}},
+                                     false,
+                                     800,
+                                     600,
+                                     true},
                       ResolutionCase{"ZeroHeight", crowdedModes, false, 800, 0, false},
                       ResolutionCase{"ZeroWidth", crowdedModes, false, 0, 600, false},
                       ResolutionCase{"NotListed", crowdedModes, true, 1024, 768, false}),
     [](const ::testing::TestParamInfo<ResolutionCase>& info) { return info.param.name; });
+
+struct RefreshCase {
+    const char* name;
+    int listedRate;
+    int reportedRate;
+    bool supported;
+};
+
+void PrintTo(const RefreshCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class RefreshRateTest : public WindowTest, public ::testing::WithParamInterface<RefreshCase> {};
+
+// The rate GetDeviceCaps reports is compared exactly with the listed one:
+// where a driver says 0 or 1 (the hardware's default) on one side only, no
+// mode fits and the user sees "Resolution Not Supported!".
+TEST_P(RefreshRateTest, ModeFitsOnlyWhenTheReportedRateEqualsTheListedOne)
+{
+    const RefreshCase& c = GetParam();
+    platform_testing::UseDisplayModes({{1280, 1024, 32, c.listedRate, true}, {800, 600, 32, c.listedRate, true}}, 0);
+    platform_testing::ReportDeviceCaps(32, c.reportedRate);
+    ASSERT_TRUE(Create(window, "Rates", true, 0, 0, 1280, 1024));
+    window.ChangeResolution(800, 600);
+
+    window.SetWindowed(false);
+
+    const auto& boxes = platform_testing::RecordedMessageBoxes();
+    if (c.supported) {
+        EXPECT_TRUE(boxes.empty());
+        EXPECT_EQ(platform_testing::CurrentDisplayMode().width, 800);
+        return;
+    }
+    ASSERT_EQ(boxes.size(), 2u);
+    EXPECT_EQ(boxes[0].text, "Resolution Not Supported!");
+    EXPECT_EQ(boxes[1].text, "Resolution Not Supported!");
+    EXPECT_EQ(platform_testing::CurrentDisplayMode().width, 1280);
+    EXPECT_EQ(PlacementOf(window.GetHandle()), (Placement{0, 0, 1280, 1024}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Rates, RefreshRateTest,
+                         ::testing::Values(RefreshCase{"Both60", 60, 60, true}, RefreshCase{"BothDefault0", 0, 0, true},
+                                           RefreshCase{"ListedDefault0", 0, 60, false},
+                                           RefreshCase{"ListedDefault1", 1, 60, false},
+                                           RefreshCase{"ReportedDefault1", 60, 1, false},
+                                           RefreshCase{"Default0Against1", 0, 1, false}),
+                         [](const ::testing::TestParamInfo<RefreshCase>& info) { return info.param.name; });
+
+// The window already has the screen's size, so only SWP_FRAMECHANGED can
+// make the frame follow the new style.
+TEST_F(WindowTest, FullScreenIsATopMostPopupAndWindowedAFramedWindowThatIsNot)
+{
+    platform_testing::UseDisplayModes({desktop}, 0);
+    ASSERT_TRUE(Create(window, "Frames", true, 0, 0, 1280, 1024));
+    const HWND handle = window.GetHandle();
+
+    window.SetWindowed(false);
+    EXPECT_TRUE(TopMost(handle));
+    EXPECT_EQ(static_cast<DWORD>(platform_testing::FrameStyle(handle)), static_cast<DWORD>(WS_POPUP));
+    EXPECT_TRUE(IsWindowVisible(handle));
+    EXPECT_EQ(PlacementOf(handle), (Placement{0, 0, 1280, 1024}));
+
+    window.SetWindowed(true);
+    EXPECT_FALSE(TopMost(handle));
+    EXPECT_EQ(static_cast<DWORD>(platform_testing::FrameStyle(handle)), static_cast<DWORD>(WS_OVERLAPPEDWINDOW));
+    EXPECT_TRUE(IsWindowVisible(handle));
+    EXPECT_TRUE(platform_testing::RecordedMessageBoxes().empty());
+}
 
 TEST_F(WindowTest, ResizeLeavesTheScreenSize)
 {

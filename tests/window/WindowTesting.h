@@ -1,5 +1,6 @@
-// Shared by the tests of Window: its creation with the test's defaults, and
-// a window's outer rectangle as corner and size, as GetWindowRect reports it.
+// Shared by the tests of Window: its creation with the test's defaults, a
+// window's outer rectangle as corner and size, as GetWindowRect reports it,
+// its top-most state and its place in the z-order.
 #ifndef ORVANE_TESTS_WINDOW_WINDOW_TESTING_H
 #define ORVANE_TESTS_WINDOW_WINDOW_TESTING_H
 
@@ -31,6 +32,22 @@ inline Placement PlacementOf(HWND window)
     RECT rect = {};
     GetWindowRect(window, &rect);
     return {rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top};
+}
+
+inline bool TopMost(HWND window)
+{
+    return (static_cast<DWORD>(GetWindowLongA(window, GWL_EXSTYLE)) & WS_EX_TOPMOST) != 0;
+}
+
+// Whether upper comes before lower going down the z-order.
+inline bool Above(HWND upper, HWND lower)
+{
+    for (HWND next = GetWindow(upper, GW_HWNDNEXT); next != nullptr; next = GetWindow(next, GW_HWNDNEXT)) {
+        if (next == lower) {
+            return true;
+        }
+    }
+    return false;
 }
 
 // Create in this module with the arrow cursor and the default icon.

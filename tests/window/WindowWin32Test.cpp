@@ -156,6 +156,26 @@ INSTANTIATE_TEST_SUITE_P(Lengths, WindowTitleTest,
                                            TitleCase{"Of200", 200, 127}),
                          [](const ::testing::TestParamInfo<TitleCase>& info) { return info.param.name; });
 
+TEST_F(WindowWin32Test, CreateWithANullTitleHasAnEmptyOne)
+{
+    ASSERT_TRUE(Create(window, nullptr, true));
+
+    EXPECT_STREQ(window.GetTitle(), "");
+    EXPECT_EQ(WindowText(window.GetHandle()), "");
+}
+
+// The title given may be the window's own buffer, whole or from within.
+TEST_F(WindowWin32Test, SetTitleTakesItsOwnTitle)
+{
+    ASSERT_TRUE(Create(window, "Own title", true));
+
+    window.SetTitle(window.GetTitle());
+    EXPECT_STREQ(window.GetTitle(), "Own title");
+    window.SetTitle(window.GetTitle() + 4);
+    EXPECT_STREQ(window.GetTitle(), "title");
+    EXPECT_EQ(WindowText(window.GetHandle()), "title");
+}
+
 TEST_F(WindowWin32Test, SetTitleWithNullChangesNothing)
 {
     ASSERT_TRUE(Create(window, "Kept", true));
@@ -177,6 +197,46 @@ TEST_F(WindowWin32Test, ResizeKeepsTheCornerAndShowsTheWindow)
 
     EXPECT_EQ(PlacementOf(window.GetHandle()), (Placement{120, 90, 500, 400}));
     EXPECT_TRUE(IsWindowVisible(window.GetHandle()));
+}
+
+TEST_F(WindowWin32Test, ResizeRaisesTheWindow)
+{
+    ASSERT_TRUE(Create(window, "Lower", true, 40, 30, 640, 480));
+    Window upper;
+    ASSERT_TRUE(Create(upper, "Upper", true, 80, 60, 320, 240));
+    ASSERT_TRUE(Above(upper.GetHandle(), window.GetHandle()));
+
+    window.Resize(500, 400);
+
+    EXPECT_TRUE(Above(window.GetHandle(), upper.GetHandle()));
+}
+
+// Back from a top-most popup: a framed window that is not top-most.
+TEST_F(WindowWin32Test, WindowedIsNotTopMost)
+{
+    ASSERT_TRUE(Create(window, "Windowed", true, 40, 30, 640, 480));
+    SetWindowLongA(window.GetHandle(), GWL_STYLE, static_cast<LONG>(WS_POPUP | WS_VISIBLE));
+    SetWindowPos(window.GetHandle(), HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_FRAMECHANGED);
+    ASSERT_TRUE(TopMost(window.GetHandle()));
+
+    window.SetWindowed(true);
+
+    EXPECT_FALSE(TopMost(window.GetHandle()));
+    EXPECT_EQ(FrameStyleOf(window.GetHandle()), static_cast<DWORD>(WS_OVERLAPPEDWINDOW));
+    EXPECT_TRUE(IsWindowVisible(window.GetHandle()));
+    EXPECT_EQ(PlacementOf(window.GetHandle()), (Placement{0, 0, 640, 480}));
+}
+
+// The cursor is the system's arrow; the program's module has no icon, so
+// the class has none and the system shows its default.
+TEST_F(WindowWin32Test, TheClassHasTheSystemArrowAndNoIcon)
+{
+    ASSERT_TRUE(Create(window, "Cursor", true));
+
+    EXPECT_EQ(GetClassLongPtrA(window.GetHandle(), GCLP_HCURSOR),
+              reinterpret_cast<ULONG_PTR>(LoadCursorA(nullptr, IDC_ARROW)));
+    EXPECT_NE(GetClassLongPtrA(window.GetHandle(), GCLP_HCURSOR), 0u);
+    EXPECT_EQ(GetClassLongPtrA(window.GetHandle(), GCLP_HICON), 0u);
 }
 
 TEST_F(WindowWin32Test, SecondCreateUsesTheClassRegisteredFirst)
