@@ -1,6 +1,6 @@
-// Win32 virtual-key codes for SDL key codes. Letters and digits have their
-// character codes as virtual keys; left and right modifiers share one code,
-// as in WM_KEYDOWN.
+// Win32 virtual-key codes for SDL key codes, and the key messages they make.
+// Letters and digits have their character codes as virtual keys; left and
+// right modifiers share one code, as in WM_KEYDOWN.
 #include "Internal.h"
 
 namespace platform_internal {
@@ -27,7 +27,37 @@ const NamedKey namedKeys[] = {
 const SDL_Keycode functionKeys[] = {SDLK_F1, SDLK_F2, SDLK_F3, SDLK_F4,  SDLK_F5,  SDLK_F6,
                                     SDLK_F7, SDLK_F8, SDLK_F9, SDLK_F10, SDLK_F11, SDLK_F12};
 
+bool altHeld = false;
+bool controlHeld = false;
+// No other key went down since Alt did: its release is then a system key.
+bool altAlone = false;
+
 }  // namespace
+
+KeyMessage KeyboardMessage(int virtualKey, bool down)
+{
+    bool system = false;
+    bool altDown = false;
+    if (virtualKey == VK_MENU) {
+        system = !controlHeld && (down || altAlone);
+        altDown = down && system;
+        altHeld = down;
+        altAlone = down;
+    } else {
+        if (down) {
+            altAlone = false;
+        }
+        altDown = altHeld && !controlHeld;
+        system = altDown || virtualKey == VK_F10;
+        if (virtualKey == VK_CONTROL) {
+            controlHeld = down;
+        }
+    }
+    if (system) {
+        return {static_cast<UINT>(down ? WM_SYSKEYDOWN : WM_SYSKEYUP), altDown};
+    }
+    return {static_cast<UINT>(down ? WM_KEYDOWN : WM_KEYUP), false};
+}
 
 int VirtualKeyFromSdl(SDL_Keycode key)
 {
