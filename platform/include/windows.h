@@ -20,6 +20,10 @@
 // context bit (29) set while Alt is down. DefWindowProcA does nothing with
 // them: there is no menu mode, no window menu on Alt+Space and no
 // WM_SYSCOMMAND (so Alt+F4 does not close the window).
+//
+// MessageBoxA runs a modal loop as on Win32 (see the declaration); the box is
+// not tied to its owner for the window manager, and the user's own
+// activation of windows (clicks, focus) sends no WM_ACTIVATE.
 #ifndef ORVANE_PLATFORM_WINDOWS_H
 #define ORVANE_PLATFORM_WINDOWS_H
 
@@ -345,6 +349,10 @@ BOOL EnumDisplaySettingsA(LPCSTR deviceName, DWORD modeIndex, DEVMODEA* mode);
 LONG ChangeDisplaySettingsA(DEVMODEA* mode, DWORD flags);
 
 // Message boxes
+// Until the box is answered, dispatches the thread's messages to their
+// procedures and drops the owner's input (keys, close button), as for a
+// disabled window; a WM_QUIT closes the box, is posted again, and the call
+// returns IDOK. With no display the text goes to standard error.
 int MessageBoxA(HWND owner, LPCSTR text, LPCSTR caption, UINT type);
 
 // The program's entry point, called by the layer's main().
