@@ -221,6 +221,39 @@ TEST_F(WindowWin32Test, ClosingTheShownWindowDeactivatesThenDestroys)
     EXPECT_EQ(sequence, (Sequence{"WM_ACTIVATE 0", "WM_DESTROY", "WM_NCDESTROY"}));
 }
 
+struct ResizeCase {
+    const char* name;
+    bool hiddenFirst;
+    Sequence messages;
+};
+
+void PrintTo(const ResizeCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class ResizeSequenceTest : public WindowWin32Test, public ::testing::WithParamInterface<ResizeCase> {};
+
+// SetWindowPos sends WM_SIZE for a new size, none for a corner kept; its
+// SWP_SHOWWINDOW shows and activates without WM_SHOWWINDOW.
+TEST_P(ResizeSequenceTest, ResizeSendsWmSizeAndShowsWithoutWmShowWindow)
+{
+    ASSERT_TRUE(CreateTestWindow(window, RecordingProcedure, "Resized", true));
+    if (GetParam().hiddenFirst) {
+        ShowWindow(window.GetHandle(), SW_HIDE);
+    }
+    sequence.clear();
+
+    window.Resize(500, 400);
+
+    EXPECT_EQ(sequence, GetParam().messages);
+}
+
+INSTANTIATE_TEST_SUITE_P(States, ResizeSequenceTest,
+                         ::testing::Values(ResizeCase{"Shown", false, {"WM_SIZE"}},
+                                           ResizeCase{"Hidden", true, {"WM_ACTIVATE 1", "WM_SIZE"}}),
+                         [](const ::testing::TestParamInfo<ResizeCase>& info) { return info.param.name; });
+
 // UpdateWindow's WM_PAINT is swallowed: taking WM_PAINT does not remove it;
 // passing it to DefWindowProcA does.
 TEST_F(WindowWin32Test, WmPaintKeepsComingUntilDefWindowProcValidates)
