@@ -4,10 +4,26 @@
 //
 // Where it differs from Win32: windows have no frame of their own (outer size
 // = client size = the SDL window's size); TranslateMessage makes no WM_CHAR;
-// only WM_CREATE, WM_DESTROY, WM_CLOSE, WM_KEYDOWN/WM_KEYUP and posted
-// messages reach window procedures; a display mode other than the default
-// shows only through a window the program placed over the whole screen;
-// of activation only SetWindowPos's raise to the top is kept.
+// a display mode other than the default shows only through a window the
+// program placed over the whole screen.
+//
+// Window procedures meet these messages only, in Win32's order: WM_NCCREATE
+// and WM_CREATE from CreateWindowExA; WM_SHOWWINDOW, WM_ACTIVATE, WM_SIZE and
+// WM_MOVE from ShowWindow and SetWindowPos (sent directly, without the
+// WM_WINDOWPOSCHANGING/WM_WINDOWPOSCHANGED pair they come from on Win32);
+// WM_PAINT from UpdateWindow and, while a shown window is not validated, from
+// PeekMessageA; WM_CLOSE from the close button; WM_DESTROY and WM_NCDESTROY
+// from DestroyWindow; key messages; posted messages. A window is invalidated
+// only when it is shown, and activated only by the program's own calls.
+//
+// Keys: Alt combinations and F10 arrive as WM_SYSKEYDOWN/WM_SYSKEYUP, the
+// context bit (29) set while Alt is down. DefWindowProcA does nothing with
+// them: there is no menu mode, no window menu on Alt+Space and no
+// WM_SYSCOMMAND (so Alt+F4 does not close the window).
+//
+// MessageBoxA runs a modal loop as on Win32 (see the declaration); the box is
+// not tied to its owner for the window manager, and the user's own
+// activation of windows (clicks, focus) sends no WM_ACTIVATE.
 #ifndef ORVANE_PLATFORM_WINDOWS_H
 #define ORVANE_PLATFORM_WINDOWS_H
 
@@ -210,11 +226,32 @@ typedef struct _devicemodeA {
 
 #define WM_CREATE 0x0001
 #define WM_DESTROY 0x0002
+#define WM_MOVE 0x0003
+#define WM_SIZE 0x0005
+#define WM_ACTIVATE 0x0006
+#define WM_PAINT 0x000F
 #define WM_CLOSE 0x0010
 #define WM_QUIT 0x0012
+#define WM_SHOWWINDOW 0x0018
+#define WM_NCCREATE 0x0081
+#define WM_NCDESTROY 0x0082
 #define WM_KEYDOWN 0x0100
 #define WM_KEYUP 0x0101
 #define WM_CHAR 0x0102
+#define WM_SYSKEYDOWN 0x0104
+#define WM_SYSKEYUP 0x0105
+#define WM_USER 0x0400
+
+#define WA_INACTIVE 0
+#define WA_ACTIVE 1
+#define SIZE_RESTORED 0
+
+#define LOWORD(l) ((WORD)(((UINT_PTR)(l)) & 0xFFFF))
+#define HIWORD(l) ((WORD)((((UINT_PTR)(l)) >> 16) & 0xFFFF))
+#define MAKELONG(low, high) \
+    ((LONG)(((WORD)(((UINT_PTR)(low)) & 0xFFFF)) | ((DWORD)((WORD)(((UINT_PTR)(high)) & 0xFFFF))) << 16))
+#define MAKELPARAM(low, high) ((LPARAM)(DWORD)MAKELONG(low, high))
+#define MAKEWPARAM(low, high) ((WPARAM)(DWORD)MAKELONG(low, high))
 
 #define PM_NOREMOVE 0x0000
 #define PM_REMOVE 0x0001
@@ -239,6 +276,8 @@ typedef struct _devicemodeA {
 #define VK_DELETE 0x2E
 #define VK_NUMPAD0 0x60
 #define VK_F1 0x70
+#define VK_F4 0x73
+#define VK_F10 0x79
 #define VK_F12 0x7B
 
 #define MB_OK 0x00000000L
@@ -322,6 +361,10 @@ BOOL EnumDisplaySettingsA(LPCSTR deviceName, DWORD modeIndex, DEVMODEA* mode);
 LONG ChangeDisplaySettingsA(DEVMODEA* mode, DWORD flags);
 
 // Message boxes
+// Until the box is answered, dispatches the thread's messages to their
+// procedures and drops the owner's input (keys, close button), as for a
+// disabled window; a WM_QUIT closes the box, is posted again, and the call
+// returns IDOK. With no display the text goes to standard error.
 int MessageBoxA(HWND owner, LPCSTR text, LPCSTR caption, UINT type);
 
 // The program's entry point, called by the layer's main().

@@ -44,6 +44,9 @@ struct WindowRecord {
     int width;
     int height;
     bool visible;
+    bool needsPaint;     // shown since DefWindowProcA last validated it
+    bool placementSent;  // the first WM_SIZE and WM_MOVE went out
+    bool disabled;       // owner of a message box: its input is discarded
     bool topmost;
     bool destroying;
     int pixelFormat;  // 0: none set
@@ -102,6 +105,14 @@ struct HandleCounters {
     uintptr_t nextContextHandle = 0x20000;
 };
 
+// What the keyboard's modifiers are doing, for the system-key rules.
+struct KeyboardState {
+    bool altHeld = false;
+    bool controlHeld = false;
+    // No other key went down since Alt did: its release is then a system key.
+    bool altAlone = false;
+};
+
 // Everything the layer keeps between calls.
 struct LayerState {
     std::vector<std::unique_ptr<WindowClass>> windowClasses;
@@ -113,11 +124,13 @@ struct LayerState {
     // Native windows retired while a GL context was current on them.
     std::vector<SDL_Window*> retiredNativeWindows;
     bool windowCreationFails = false;
+    HWND activeWindow = nullptr;
 
     std::deque<MSG> messageQueue;
     bool quitPending = false;
     int quitCode = 0;
     MessageHooks hooks;
+    KeyboardState keyboard;
 
     std::map<uintptr_t, SDL_GLContext> contexts;
     HGLRC currentContext = nullptr;
@@ -146,6 +159,17 @@ bool VideoAvailable();
 const WindowClass* FindWindowClass(LPCSTR name, HINSTANCE instance);
 WindowRecord* FindWindowRecord(HWND window);
 WindowRecord* FindWindowRecordByNativeId(Uint32 windowId);
+// Calls the window's procedure; 0 when the window is gone.
+LRESULT SendToProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+// Shows or hides without WM_SHOWWINDOW, as SetWindowPos does; a window
+// that becomes visible needs painting, a hidden one loses activation.
+void ChangeVisibility(HWND window, bool visible);
+// Makes the window the active one: WM_ACTIVATE(WA_INACTIVE) to the one
+// before, then WM_ACTIVATE(WA_ACTIVE) to it.
+void Activate(HWND window);
+// WM_MOVE and WM_SIZE with the client area's corner and size.
+void SendMove(HWND window);
+void SendSize(HWND window);
 
 // Native windows.
 bool CreateNativeWindow(WindowRecord& record, const PIXELFORMATDESCRIPTOR* glFormat);
@@ -164,6 +188,14 @@ void DropMessagesFor(HWND window);
 // there is none.
 int VirtualKeyFromSdl(SDL_Keycode key);
 SDL_Keycode SdlKeyFromVirtualKey(int virtualKey);
+struct KeyMessage {
+    UINT message;  // WM_KEYDOWN, WM_KEYUP, WM_SYSKEYDOWN or WM_SYSKEYUP
+    bool altDown;  // the context bit
+};
+// The message of a key going down or up, from the Alt and Ctrl keys seen so
+// far: Alt combinations and F10 are system keys, as is Alt itself unless
+// another key came between its press and its release, or Ctrl is held.
+KeyMessage KeyboardMessage(int virtualKey, bool down);
 
 // GL contexts: the native window the current context draws to, if any.
 SDL_Window* CurrentContextWindow();

@@ -1,6 +1,6 @@
-// Win32 virtual-key codes for SDL key codes. Letters and digits have their
-// character codes as virtual keys; left and right modifiers share one code,
-// as in WM_KEYDOWN.
+// Win32 virtual-key codes for SDL key codes, and the key messages they make.
+// Letters and digits have their character codes as virtual keys; left and
+// right modifiers share one code, as in WM_KEYDOWN.
 #include "Internal.h"
 
 namespace platform_internal {
@@ -28,6 +28,32 @@ const SDL_Keycode functionKeys[] = {SDLK_F1, SDLK_F2, SDLK_F3, SDLK_F4,  SDLK_F5
                                     SDLK_F7, SDLK_F8, SDLK_F9, SDLK_F10, SDLK_F11, SDLK_F12};
 
 }  // namespace
+
+KeyMessage KeyboardMessage(int virtualKey, bool down)
+{
+    KeyboardState& keyboard = Layer().keyboard;
+    bool system = false;
+    bool altDown = false;
+    if (virtualKey == VK_MENU) {
+        system = !keyboard.controlHeld && (down || keyboard.altAlone);
+        altDown = down && system;
+        keyboard.altHeld = down;
+        keyboard.altAlone = down;
+    } else {
+        if (down) {
+            keyboard.altAlone = false;
+        }
+        altDown = keyboard.altHeld && !keyboard.controlHeld;
+        system = altDown || virtualKey == VK_F10;
+        if (virtualKey == VK_CONTROL) {
+            keyboard.controlHeld = down;
+        }
+    }
+    if (system) {
+        return {static_cast<UINT>(down ? WM_SYSKEYDOWN : WM_SYSKEYUP), altDown};
+    }
+    return {static_cast<UINT>(down ? WM_KEYDOWN : WM_KEYUP), false};
+}
 
 int VirtualKeyFromSdl(SDL_Keycode key)
 {

@@ -1,5 +1,6 @@
-// The thread's one message Layer().messageQueue: posted messages and translated SDL events
-// in the order they arrived. WM_QUIT waits until nothing else is pending.
+// The thread's one message queue: posted messages and translated SDL events
+// in the order they arrived. WM_QUIT waits until nothing else is pending;
+// WM_PAINT, made for a shown window that needs painting, comes after it.
 #include "Internal.h"
 
 #include <algorithm>
@@ -8,14 +9,15 @@
 namespace platform_internal {
 namespace {
 
-// Win32's key-message lParam: repeat count 1, the scan code, bit 30 the
-// previous key state, bit 31 the transition (set for a release).
-LPARAM KeyParameter(const SDL_KeyboardEvent& key)
+// Win32's key-message lParam: repeat count 1, the scan code, bit 29 the
+// context code (Alt held), bit 30 the previous key state, bit 31 the
+// transition (set for a release).
+LPARAM KeyParameter(const SDL_KeyboardEvent& key, bool altDown)
 {
     const bool down = key.type == SDL_KEYDOWN;
     const bool wasDown = !down || key.repeat != 0;
-    const DWORD bits = 1u | ((static_cast<DWORD>(key.keysym.scancode) & 0xFFu) << 16) | (wasDown ? 1u << 30 : 0u) |
-                       (down ? 0u : 1u << 31);
+    const DWORD bits = 1u | ((static_cast<DWORD>(key.keysym.scancode) & 0xFFu) << 16) | (altDown ? 1u << 29 : 0u) |
+                       (wasDown ? 1u << 30 : 0u) | (down ? 0u : 1u << 31);
     return static_cast<LPARAM>(static_cast<LONG>(bits));
 }
 
@@ -25,17 +27,21 @@ void Translate(const SDL_Event& event)
     message.time = event.common.timestamp;
     if (event.type == SDL_KEYDOWN || event.type == SDL_KEYUP) {
         const int virtualKey = VirtualKeyFromSdl(event.key.keysym.sym);
+        if (virtualKey == 0) {
+            return;
+        }
+        const KeyMessage key = KeyboardMessage(virtualKey, event.type == SDL_KEYDOWN);
         WindowRecord* record = FindWindowRecordByNativeId(event.key.windowID);
-        if (virtualKey == 0 || record == nullptr) {
+        if (record == nullptr || record->disabled) {
             return;
         }
         message.hwnd = record->handle;
-        message.message = event.type == SDL_KEYDOWN ? WM_KEYDOWN : WM_KEYUP;
+        message.message = key.message;
         message.wParam = static_cast<WPARAM>(virtualKey);
-        message.lParam = KeyParameter(event.key);
+        message.lParam = KeyParameter(event.key, key.altDown);
     } else if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_CLOSE) {
         WindowRecord* record = FindWindowRecordByNativeId(event.window.windowID);
-        if (record == nullptr) {
+        if (record == nullptr || record->disabled) {
             return;
         }
         message.hwnd = record->handle;
@@ -113,6 +119,17 @@ BOOL PeekMessageA(LPMSG message, HWND window, UINT filterMin, UINT filterMax, UI
             Layer().quitPending = false;
         }
         return TRUE;
+    }
+    // Taking WM_PAINT does not remove it: only validating the window does.
+    MSG paint{};
+    paint.message = WM_PAINT;
+    paint.time = SDL_GetTicks();
+    for (auto& entry : Layer().windowRecords) {
+        paint.hwnd = entry.second.handle;
+        if (entry.second.visible && entry.second.needsPaint && Matches(paint, window, filterMin, filterMax)) {
+            *message = paint;
+            return TRUE;
+        }
     }
     return FALSE;
 }

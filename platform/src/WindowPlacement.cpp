@@ -117,6 +117,8 @@ BOOL SetWindowPos(HWND window, HWND insertAfter, int x, int y, int width, int he
     if (record == nullptr) {
         return FALSE;
     }
+    const bool moved = (flags & SWP_NOMOVE) == 0 && (x != record->x || y != record->y);
+    const bool sized = (flags & SWP_NOSIZE) == 0 && (width != record->width || height != record->height);
     if ((flags & SWP_NOZORDER) == 0) {
         PlaceInZOrder(*record, insertAfter);
     }
@@ -135,9 +137,18 @@ BOOL SetWindowPos(HWND window, HWND insertAfter, int x, int y, int width, int he
         ApplyBorder(*record);
     }
     if ((flags & SWP_SHOWWINDOW) != 0) {
-        ShowWindow(window, SW_SHOW);
+        ChangeVisibility(window, true);
     } else if ((flags & SWP_HIDEWINDOW) != 0) {
-        ShowWindow(window, SW_HIDE);
+        ChangeVisibility(window, false);
+    }
+    if ((flags & SWP_NOACTIVATE) == 0 && IsWindowVisible(window)) {
+        Activate(window);
+    }
+    if (moved) {
+        SendMove(window);
+    }
+    if (sized) {
+        SendSize(window);
     }
     FollowDisplayMode(*record);
     return TRUE;

@@ -1,4 +1,5 @@
-// Window records: creation, destruction, visibility and caption.
+// Window records: creation, destruction, visibility, activation, painting
+// and caption, with the messages Win32 sends for each.
 #include "Internal.h"
 
 #include <algorithm>
@@ -14,7 +15,41 @@ bool TakeWindowCreationFailure()
     return fail;
 }
 
-LRESULT Deliver(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+void SendActivation(HWND window, WORD state, HWND other)
+{
+    SendToProcedure(window, WM_ACTIVATE, MAKEWPARAM(state, 0), reinterpret_cast<LPARAM>(other));
+}
+
+void Deactivate(HWND window)
+{
+    if (Layer().activeWindow == window) {
+        Layer().activeWindow = nullptr;
+        SendActivation(window, WA_INACTIVE, nullptr);
+    }
+}
+
+// A window refused by WM_NCCREATE or WM_CREATE is destroyed as a window
+// that never was: WM_NCDESTROY alone.
+void DiscardCreatedWindow(HWND window)
+{
+    WindowRecord* record = FindWindowRecord(window);
+    if (record == nullptr) {
+        return;
+    }
+    record->destroying = true;
+    if (Layer().activeWindow == window) {
+        Layer().activeWindow = nullptr;
+    }
+    SendToProcedure(window, WM_NCDESTROY, 0, 0);
+    record = FindWindowRecord(window);
+    ReleaseNativeWindow(*record);
+    DropMessagesFor(window);
+    Layer().windowRecords.erase(reinterpret_cast<uintptr_t>(window));
+}
+
+}  // namespace
+
+LRESULT SendToProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
     WindowRecord* record = FindWindowRecord(window);
     if (record == nullptr) {
@@ -23,7 +58,54 @@ LRESULT Deliver(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
     return record->windowClass->procedure(window, message, wParam, lParam);
 }
 
-}  // namespace
+void ChangeVisibility(HWND window, bool visible)
+{
+    WindowRecord* record = FindWindowRecord(window);
+    if (record == nullptr || record->visible == visible) {
+        return;
+    }
+    record->visible = visible;
+    record->needsPaint = visible;
+    if (record->native != nullptr) {
+        if (visible) {
+            SDL_ShowWindow(record->native);
+        } else {
+            SDL_HideWindow(record->native);
+        }
+    }
+    if (!visible) {
+        Deactivate(window);
+    }
+}
+
+void Activate(HWND window)
+{
+    if (Layer().activeWindow == window || FindWindowRecord(window) == nullptr) {
+        return;
+    }
+    const HWND previous = Layer().activeWindow;
+    Layer().activeWindow = window;
+    if (previous != nullptr) {
+        SendActivation(previous, WA_INACTIVE, window);
+    }
+    if (Layer().activeWindow == window) {
+        SendActivation(window, WA_ACTIVE, previous);
+    }
+}
+
+void SendMove(HWND window)
+{
+    if (WindowRecord* record = FindWindowRecord(window)) {
+        SendToProcedure(window, WM_MOVE, 0, MAKELPARAM(record->x, record->y));
+    }
+}
+
+void SendSize(HWND window)
+{
+    if (WindowRecord* record = FindWindowRecord(window)) {
+        SendToProcedure(window, WM_SIZE, SIZE_RESTORED, MAKELPARAM(record->width, record->height));
+    }
+}
 
 WindowRecord* FindWindowRecord(HWND window)
 {
@@ -73,19 +155,30 @@ HWND CreateWindowExA(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD s
 
     CREATESTRUCTA creation{param,      instance,  nullptr, nullptr, height, width, y, x, static_cast<LONG>(style),
                            windowName, className, exStyle};
-    const LRESULT created = Deliver(handle, WM_CREATE, 0, reinterpret_cast<LPARAM>(&creation));
+    const LPARAM creationParameter = reinterpret_cast<LPARAM>(&creation);
+    if (SendToProcedure(handle, WM_NCCREATE, 0, creationParameter) == FALSE) {
+        DiscardCreatedWindow(handle);
+        return nullptr;
+    }
+    const LRESULT created = SendToProcedure(handle, WM_CREATE, 0, creationParameter);
     WindowRecord* live = FindWindowRecord(handle);
     if (live == nullptr) {
         return nullptr;
     }
     if (created == -1 || (live->native == nullptr && !CreateNativeWindow(*live, nullptr))) {
-        DestroyWindow(handle);
+        DiscardCreatedWindow(handle);
         return nullptr;
+    }
+    // Pop-ups learn their size and place now; overlapped windows when first shown.
+    if ((style & WS_POPUP) != 0) {
+        live->placementSent = true;
+        SendSize(handle);
+        SendMove(handle);
     }
     if ((style & WS_VISIBLE) != 0) {
         ShowWindow(handle, SW_SHOW);
     }
-    return handle;
+    return IsWindow(handle) ? handle : nullptr;
 }
 
 BOOL DestroyWindow(HWND window)
@@ -95,7 +188,9 @@ BOOL DestroyWindow(HWND window)
         return FALSE;
     }
     record->destroying = true;
-    Deliver(window, WM_DESTROY, 0, 0);
+    ChangeVisibility(window, false);
+    SendToProcedure(window, WM_DESTROY, 0, 0);
+    SendToProcedure(window, WM_NCDESTROY, 0, 0);
     record = FindWindowRecord(window);
     ReleaseNativeWindow(*record);
     DropMessagesFor(window);
@@ -108,14 +203,27 @@ BOOL IsWindow(HWND window)
     return FindWindowRecord(window) != nullptr;
 }
 
+// Validating on WM_PAINT stands for the BeginPaint/EndPaint pair of Win32.
 LRESULT DefWindowProcA(HWND window, UINT message, WPARAM, LPARAM)
 {
-    if (message == WM_CLOSE) {
-        DestroyWindow(window);
+    switch (message) {
+        case WM_NCCREATE:
+            return TRUE;
+        case WM_CLOSE:
+            DestroyWindow(window);
+            return 0;
+        case WM_PAINT:
+            if (WindowRecord* record = FindWindowRecord(window)) {
+                record->needsPaint = false;
+            }
+            return 0;
+        default:
+            return 0;
     }
-    return 0;
 }
 
+// SW_SHOW activates the window, SW_HIDE takes activation away; the first
+// showing of an overlapped window sends its first WM_SIZE and WM_MOVE.
 BOOL ShowWindow(HWND window, int command)
 {
     WindowRecord* record = FindWindowRecord(window);
@@ -123,13 +231,19 @@ BOOL ShowWindow(HWND window, int command)
         return FALSE;
     }
     const bool wasVisible = record->visible;
-    record->visible = command != SW_HIDE;
-    if (record->native != nullptr) {
-        if (record->visible) {
-            SDL_ShowWindow(record->native);
-        } else {
-            SDL_HideWindow(record->native);
-        }
+    const bool show = command != SW_HIDE;
+    if (show != wasVisible) {
+        SendToProcedure(window, WM_SHOWWINDOW, show ? TRUE : FALSE, 0);
+    }
+    ChangeVisibility(window, show);
+    if (show) {
+        Activate(window);
+    }
+    record = FindWindowRecord(window);
+    if (show && record != nullptr && !record->placementSent) {
+        record->placementSent = true;
+        SendSize(window);
+        SendMove(window);
     }
     return wasVisible ? TRUE : FALSE;
 }
@@ -142,7 +256,14 @@ BOOL IsWindowVisible(HWND window)
 
 BOOL UpdateWindow(HWND window)
 {
-    return IsWindow(window);
+    WindowRecord* record = FindWindowRecord(window);
+    if (record == nullptr) {
+        return FALSE;
+    }
+    if (record->visible && record->needsPaint) {
+        SendToProcedure(window, WM_PAINT, 0, 0);
+    }
+    return TRUE;
 }
 
 BOOL SetWindowTextA(HWND window, LPCSTR text)

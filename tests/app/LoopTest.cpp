@@ -126,6 +126,25 @@ TEST_F(LoopTest, OneDeviceContextIsOutstandingWhileTheLoopRuns)
     EXPECT_EQ(platform_testing::OutstandingDeviceContexts(mainWindow.GetHandle()), 1);
 }
 
+// With Alt held, Space and Escape are system keys: neither flips the source
+// pass nor quits, as on Windows; Escape alone then quits.
+TEST_F(LoopTest, AltSpaceAndAltEscapeAreSystemKeysTheProgramLeavesAlone)
+{
+    PressKeys(2, {{VK_MENU, true, false},
+                  {VK_SPACE, true, false},
+                  {VK_SPACE, false, false},
+                  {VK_ESCAPE, true, false},
+                  {VK_ESCAPE, false, false},
+                  {VK_MENU, false, false}});
+    PressKeys(20, {{VK_ESCAPE, true, false}});
+
+    EXPECT_EQ(Run(), 1);
+
+    EXPECT_FALSE(sourcePassOnly);
+    EXPECT_GE(frames, 21);
+    EXPECT_EQ(std::count(dispatched.begin(), dispatched.end(), static_cast<UINT>(WM_SYSKEYDOWN)), 3);
+}
+
 TEST_F(LoopTest, AWindowThatCannotBeCreatedShowsOneBoxAndReturnsMinusOne)
 {
     platform_testing::FailNextWindowCreation();

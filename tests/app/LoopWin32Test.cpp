@@ -5,10 +5,13 @@
 // to WndProc; Window::Create then uses that class, as Win32 does. While the
 // window is being created the procedure posts the test's input, which the
 // loop takes one message per frame. The frames drawn show in rotationAngle.
+// The messages the program meets are recorded with the frames drawn before
+// each, so that every implementation shows the same sequence.
 #include "app/App.h"
 #include "app/Globals.h"
 
 #include "../window/ClassRegistration.h"
+#include "../window/MessageSequence.h"
 #include "ApplicationGlobals.h"
 
 #include <gtest/gtest.h>
@@ -51,6 +54,8 @@ Posted KeyUp(WPARAM key, DWORD scanCode)
 const DWORD spaceScanCode = 0x39;
 const DWORD escapeScanCode = 0x01;
 const Posted escape = KeyDown(VK_ESCAPE, escapeScanCode);
+const Posted spaceDownForSequence = KeyDown(VK_SPACE, spaceScanCode);
+const Posted spaceUpForSequence = KeyUp(VK_SPACE, spaceScanCode);
 
 // Frames drawn so far: every frame advances the spin by 0.4 degrees.
 int RenderedFrames()
@@ -73,6 +78,10 @@ struct Handled {
 
 std::vector<Posted> input;
 int quitCodeOnCreate = 0;
+// Off: WM_CREATE does not reach WndProc, so no pixel format is set and
+// InitGL fails at context creation.
+bool setPixelFormat = true;
+std::vector<std::string> sequence;
 std::vector<Handled> handled;
 int pixelFormatAfterCreate = 0;
 HGLRC contextWhileRunning = nullptr;
@@ -82,12 +91,16 @@ LRESULT CALLBACK TestProcedure(HWND window, UINT message, WPARAM wParam, LPARAM 
 {
     const bool queued = message == WM_KEYDOWN || message == WM_KEYUP || message == WM_CHAR || message == WM_CLOSE;
     const size_t index = handled.size();
+    const std::string name = RecordedName(message, wParam);
+    if (!name.empty()) {
+        sequence.push_back(name + " @" + std::to_string(RenderedFrames()));
+    }
     if (queued) {
         contextWhileRunning = renderContext;
         basicProgramWhileRunning = basicShader.program;
         handled.push_back({message, wParam, RenderedFrames(), sourcePassOnly, sourcePassOnly});
     }
-    const LRESULT result = WndProc(window, message, wParam, lParam);
+    const LRESULT result = message == WM_CREATE && !setPixelFormat ? 0 : WndProc(window, message, wParam, lParam);
     if (queued) {
         handled[index].sourcePassOnlyAfter = sourcePassOnly;
     }
@@ -111,6 +124,8 @@ protected:
     {
         input.clear();
         quitCodeOnCreate = 0;
+        setPixelFormat = true;
+        sequence.clear();
         handled.clear();
         pixelFormatAfterCreate = 0;
         contextWhileRunning = nullptr;
@@ -272,6 +287,47 @@ TEST_F(LoopWin32Test, AQuitCodeOtherThanZeroStillReturnsOne)
     // The first iteration takes the quit message and still draws.
     EXPECT_EQ(RenderedFrames(), 1);
     EXPECT_TRUE(handled.empty());
+}
+
+// Window::Create's messages, then one queued message per frame; the key-up
+// and the quit each come one frame later.
+TEST_F(LoopWin32Test, CreateAndTheFirstFramesMeetWin32sMessagesInOrder)
+{
+    EXPECT_EQ(Run({spaceDownForSequence, spaceUpForSequence, escape}), 1);
+
+    const std::vector<std::string> expected = {
+        "WM_NCCREATE @0", "WM_CREATE @0", "WM_SHOWWINDOW 1 @0", "WM_ACTIVATE 1 @0", "WM_SIZE @0",
+        "WM_MOVE @0",     "WM_PAINT @0",  "WM_KEYDOWN 32 @0",   "WM_KEYUP 32 @1",   "WM_KEYDOWN 27 @2"};
+    EXPECT_EQ(sequence, expected);
+    // At least the iteration that takes the quit draws; on Wine the thread's
+    // own hidden windows (its input method's) take messages of their own.
+    EXPECT_GE(RenderedFrames(), 4);
+}
+
+// "OPENGL DID NOT INIT" is up before the loop: its own message loop
+// dispatches the queued keys to WndProc, Escape's quit closes it and is
+// posted again, and the program's loop then takes it at once (frames after
+// a failed set-up draw nothing, so none are counted here).
+TEST_F(LoopWin32Test, TheSetupFailureBoxDispatchesUntilEscapeQuits)
+{
+    setPixelFormat = false;
+
+    EXPECT_EQ(Run({spaceDownForSequence, escape}), 1);
+
+    EXPECT_EQ(contextWhileRunning, nullptr);
+    // The box's loop translates keys too: on Win32 a WM_CHAR follows each.
+    std::vector<Handled> keyDowns;
+    for (const Handled& message : handled) {
+        if (message.message == WM_KEYDOWN) {
+            keyDowns.push_back(message);
+        }
+    }
+    ASSERT_EQ(keyDowns.size(), 2u);
+    EXPECT_EQ(keyDowns[0].wParam, static_cast<WPARAM>(VK_SPACE));
+    EXPECT_EQ(keyDowns[0].framesBefore, 0);
+    EXPECT_EQ(keyDowns[1].wParam, static_cast<WPARAM>(VK_ESCAPE));
+    EXPECT_EQ(keyDowns[1].framesBefore, 0);
+    EXPECT_TRUE(sourcePassOnly);
 }
 
 struct SpaceCase {

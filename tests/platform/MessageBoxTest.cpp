@@ -1,11 +1,15 @@
-// MessageBoxA: a real SDL box answered with Return, the recorded form the
-// tests use, and Win32's "Error" caption for a null one.
+// MessageBoxA: a real SDL box answered with Return, its modal loop, the
+// recorded form the tests use, and Win32's "Error" caption for a null one.
 #include "WindowFixture.h"
 
 #include <spawn.h>
 #include <sys/wait.h>
 
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
 #include <string>
+#include <thread>
 
 namespace {
 
@@ -34,6 +38,27 @@ pid_t StartAnswering(const std::string& caption)
         return 0;
     }
     return answerer;
+}
+
+// Whether a top-level window named caption is on the display.
+bool WindowNamedIsShown(const std::string& caption)
+{
+    FILE* tree = popen("xwininfo -root -tree", "r");
+    if (tree == nullptr) {
+        return false;
+    }
+    std::string listing;
+    char chunk[4096];
+    for (size_t read; (read = fread(chunk, 1, sizeof chunk, tree)) > 0;) {
+        listing.append(chunk, read);
+    }
+    pclose(tree);
+    return listing.find("\"" + caption + "\"") != std::string::npos;
+}
+
+bool Contains(const std::vector<UINT>& messages, UINT message)
+{
+    return std::find(messages.begin(), messages.end(), message) != messages.end();
 }
 
 }  // namespace
@@ -76,4 +101,62 @@ TEST_F(MessageBox, RealBoxIsModalUntilReturnIsPressed)
     ASSERT_EQ(waitpid(answerer, &status, 0), answerer);
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the box was not found and answered";
     EXPECT_EQ(errors.find("A real box"), std::string::npos) << errors;
+}
+
+// While the box is up its loop dispatches posted messages and input, but
+// drops the owner's input as for a disabled window. Once the box shows, a
+// quit closes it; the call returns IDOK, as Wine's does, and the quit is
+// posted again.
+TEST_F(MessageBox, TheModalLoopDispatchesAndDropsTheOwnersInputUntilAQuitClosesIt)
+{
+    const std::string caption = "Orvane Modal Box";
+    HWND owner = MakeWindow();
+    HWND other = MakeWindow();
+    ShowWindow(owner, SW_SHOW);
+    ShowWindow(other, SW_SHOW);
+    MSG message{};
+    while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
+        DispatchMessageA(&message);
+    }
+    log.clear();
+    bool boxWasShown = false;
+    onMessage = [&](HWND target, UINT message, WPARAM wParam, LPARAM lParam) {
+        if (message == WM_USER) {
+            platform_testing::PushKey(owner, 'A', true, false);
+            platform_testing::PushKey(other, 'B', true, false);
+            PostMessageA(owner, WM_USER + 1, 0, 0);
+            PostMessageA(other, WM_USER + 2, 0, 0);
+        } else if (message == WM_USER + 2) {
+            boxWasShown = WindowNamedIsShown(caption);
+            if (boxWasShown) {
+                PostQuitMessage(3);
+            } else {
+                std::this_thread::sleep_for(std::chrono::milliseconds(50));
+                PostMessageA(other, WM_USER + 2, 0, 0);
+            }
+        }
+        return DefWindowProcA(target, message, wParam, lParam);
+    };
+    PostMessageA(other, WM_USER, 0, 0);
+
+    EXPECT_EQ(MessageBoxA(owner, "Modal", caption.c_str(), MB_OK), IDOK);
+
+    EXPECT_TRUE(boxWasShown);
+    EXPECT_TRUE(Contains(MessagesTo(other), WM_KEYDOWN));
+    EXPECT_TRUE(Contains(MessagesTo(owner), WM_USER + 1));
+    EXPECT_FALSE(Contains(MessagesTo(owner), WM_KEYDOWN));
+    ASSERT_TRUE(PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE));
+    EXPECT_EQ(message.message, static_cast<UINT>(WM_QUIT));
+    EXPECT_EQ(message.wParam, 3u);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (WindowNamedIsShown(caption) && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    EXPECT_FALSE(WindowNamedIsShown(caption)) << "the box outlived the quit";
+
+    // The owner takes input again.
+    platform_testing::PushKey(owner, 'C', true, false);
+    ASSERT_TRUE(PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE));
+    EXPECT_EQ(message.hwnd, owner);
+    EXPECT_EQ(message.message, static_cast<UINT>(WM_KEYDOWN));
 }

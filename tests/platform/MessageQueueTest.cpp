@@ -23,13 +23,15 @@ protected:
         Drain();
     }
 
-    // Messages the system produced on its own (none are expected, but a
-    // window manager could send some) are dropped before each test.
+    // Messages the system produced on its own (the shown window's WM_PAINT,
+    // and whatever a window manager sends) are handled before each test.
     void Drain()
     {
         MSG message{};
         while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
+            DispatchMessageA(&message);
         }
+        log.clear();
     }
 
     std::vector<MSG> TakeAll()
@@ -139,6 +141,69 @@ TEST_F(MessageQueue, AutoRepeatDeliversFurtherKeyDowns)
     EXPECT_NE(static_cast<DWORD>(taken[3].lParam) & (1u << 31), 0u);
 }
 
+struct Stroke {
+    int virtualKey;
+    bool down;
+};
+
+struct KeyMessageCase {
+    const char* name;
+    std::vector<Stroke> strokes;
+    std::vector<UINT> messages;
+    std::vector<bool> altDown;  // the context bit, 29
+};
+
+void PrintTo(const KeyMessageCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class SystemKeys : public MessageQueue, public ::testing::WithParamInterface<KeyMessageCase> {};
+
+TEST_P(SystemKeys, AltCombinationsAndF10AreSystemKeysWithTheContextBit)
+{
+    for (const Stroke& stroke : GetParam().strokes) {
+        platform_testing::PushKey(window, stroke.virtualKey, stroke.down, false);
+    }
+    const std::vector<MSG> taken = TakeAll();
+    ASSERT_EQ(taken.size(), GetParam().messages.size());
+    for (size_t index = 0; index < taken.size(); ++index) {
+        EXPECT_EQ(taken[index].message, GetParam().messages[index]) << index;
+        EXPECT_EQ(taken[index].wParam, static_cast<WPARAM>(GetParam().strokes[index].virtualKey)) << index;
+        const bool altDown = (static_cast<DWORD>(taken[index].lParam) & (1u << 29)) != 0;
+        EXPECT_EQ(altDown, GetParam().altDown[index]) << index;
+    }
+}
+
+const UINT down = WM_KEYDOWN;
+const UINT up = WM_KEYUP;
+const UINT sysDown = WM_SYSKEYDOWN;
+const UINT sysUp = WM_SYSKEYUP;
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, SystemKeys,
+    ::testing::Values(
+        KeyMessageCase{"AltSpace",
+                       {{VK_MENU, true}, {VK_SPACE, true}, {VK_SPACE, false}, {VK_MENU, false}},
+                       {sysDown, sysDown, sysUp, up},
+                       {true, true, true, false}},
+        KeyMessageCase{"AltEscapeReleasedAfterAlt",
+                       {{VK_MENU, true}, {VK_ESCAPE, true}, {VK_MENU, false}, {VK_ESCAPE, false}},
+                       {sysDown, sysDown, up, up},
+                       {true, true, false, false}},
+        KeyMessageCase{"AltAlone", {{VK_MENU, true}, {VK_MENU, false}}, {sysDown, sysUp}, {true, false}},
+        KeyMessageCase{"F10", {{VK_F10, true}, {VK_F10, false}}, {sysDown, sysUp}, {false, false}},
+        KeyMessageCase{
+            "CtrlAltKeys",
+            {{VK_CONTROL, true}, {VK_MENU, true}, {'X', true}, {'X', false}, {VK_MENU, false}, {VK_CONTROL, false}},
+            {down, down, down, up, up, up},
+            {false, false, false, false, false, false}},
+        KeyMessageCase{"SpaceAfterAlt",
+                       {{VK_MENU, true}, {VK_MENU, false}, {VK_SPACE, true}, {VK_SPACE, false}},
+                       {sysDown, sysUp, down, up},
+                       {true, false, false, false}}),
+    [](const ::testing::TestParamInfo<KeyMessageCase>& info) { return info.param.name; });
+
 TEST_F(MessageQueue, DispatchCallsTheHookThenTheWindowProcedure)
 {
     std::vector<std::string> order;
@@ -170,7 +235,7 @@ TEST_F(MessageQueue, CloseButtonDispatchedToDefWindowProcDestroysTheWindow)
     EXPECT_EQ(message.message, static_cast<UINT>(WM_CLOSE));
     DispatchMessageA(&message);
     EXPECT_FALSE(IsWindow(window));
-    EXPECT_EQ(MessagesTo(window), (std::vector<UINT>{WM_CREATE, WM_CLOSE, WM_DESTROY}));
+    EXPECT_EQ(MessagesTo(window), (std::vector<UINT>{WM_CLOSE, WM_ACTIVATE, WM_DESTROY, WM_NCDESTROY}));
 }
 
 TEST_F(MessageQueue, DeleteWindowRequestFromXBecomesWmClose)
@@ -214,9 +279,11 @@ TEST_P(KeyTranslation, SdlKeyBecomesItsVirtualKeyBothWays)
 
     const std::vector<MSG> taken = TakeAll();
     ASSERT_EQ(taken.size(), 2u);
-    EXPECT_EQ(taken[0].message, static_cast<UINT>(WM_KEYDOWN));
+    // Alt pressed and released alone is a system key.
+    const bool system = key.virtualKey == VK_MENU || key.virtualKey == VK_F10;
+    EXPECT_EQ(taken[0].message, static_cast<UINT>(system ? WM_SYSKEYDOWN : WM_KEYDOWN));
     EXPECT_EQ(taken[0].wParam, static_cast<WPARAM>(key.virtualKey));
-    EXPECT_EQ(taken[1].message, static_cast<UINT>(WM_KEYUP));
+    EXPECT_EQ(taken[1].message, static_cast<UINT>(system ? WM_SYSKEYUP : WM_KEYUP));
     EXPECT_EQ(taken[1].wParam, static_cast<WPARAM>(key.virtualKey));
 }
 

@@ -13,7 +13,7 @@ TEST_F(WindowClasses, SecondRegistrationOfANameFailsQuietlyAndTheFirstClassStays
     EXPECT_EQ(RegisterClassExA(&second), 0);
     HWND window = MakeWindow();
     ASSERT_NE(window, nullptr);
-    EXPECT_EQ(MessagesTo(window).front(), static_cast<UINT>(WM_CREATE));
+    EXPECT_EQ(MessagesTo(window), (std::vector<UINT>{WM_NCCREATE, WM_CREATE}));
 }
 
 TEST_F(WindowClasses, UnregisterIsRefusedWhileAWindowOfTheClassExists)

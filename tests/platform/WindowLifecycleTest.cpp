@@ -1,6 +1,6 @@
-// Window creation and destruction: WM_CREATE before CreateWindowExA returns,
-// -1 refusing the window, hidden until shown, WM_CLOSE destroying through
-// DefWindowProcA.
+// Window creation and destruction: WM_NCCREATE and WM_CREATE before
+// CreateWindowExA returns, FALSE or -1 refusing the window, hidden until
+// shown, WM_CLOSE destroying through DefWindowProcA.
 #include "WindowFixture.h"
 
 using Lifecycle = WindowFixture;
@@ -16,8 +16,7 @@ TEST_F(Lifecycle, WmCreateReachesTheProcedureWithTheNewHandleBeforeCreateReturns
     HWND window = MakeWindow();
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(seenInCreate, window);
-    ASSERT_FALSE(log.empty());
-    EXPECT_EQ(log.front().message, static_cast<UINT>(WM_CREATE));
+    EXPECT_EQ(MessagesTo(window), (std::vector<UINT>{WM_NCCREATE, WM_CREATE}));
 }
 
 TEST_F(Lifecycle, MinusOneFromWmCreateDestroysTheWindowAndReturnsNull)
@@ -29,7 +28,7 @@ TEST_F(Lifecycle, MinusOneFromWmCreateDestroysTheWindowAndReturnsNull)
     };
     EXPECT_EQ(MakeWindow(), nullptr);
     EXPECT_FALSE(IsWindow(seenInCreate));
-    EXPECT_EQ(MessagesTo(seenInCreate), (std::vector<UINT>{WM_CREATE, WM_DESTROY}));
+    EXPECT_EQ(MessagesTo(seenInCreate), (std::vector<UINT>{WM_NCCREATE, WM_CREATE, WM_NCDESTROY}));
     EXPECT_TRUE(UnregisterClassA(className, GetModuleHandleA(nullptr)));
 }
 
@@ -71,7 +70,8 @@ TEST_F(Lifecycle, CloseThroughDefWindowProcDestroysAndDeliversWmDestroy)
     ShowWindow(window, SW_SHOW);
     EXPECT_EQ(DefWindowProcA(window, WM_CLOSE, 0, 0), 0);
     EXPECT_FALSE(IsWindow(window));
-    EXPECT_EQ(MessagesTo(window), (std::vector<UINT>{WM_CREATE, WM_DESTROY}));
+    EXPECT_EQ(MessagesTo(window), (std::vector<UINT>{WM_NCCREATE, WM_CREATE, WM_SHOWWINDOW, WM_ACTIVATE, WM_SIZE,
+                                                     WM_MOVE, WM_ACTIVATE, WM_DESTROY, WM_NCDESTROY}));
     EXPECT_FALSE(DestroyWindow(window));
     EXPECT_EQ(GetDC(window), nullptr);
 }
@@ -86,7 +86,7 @@ TEST_F(Lifecycle, DestroyWindowFromWmDestroyDoesNotRecurse)
         return DefWindowProcA(target, message, wParam, lParam);
     };
     EXPECT_TRUE(DestroyWindow(window));
-    EXPECT_EQ(MessagesTo(window), (std::vector<UINT>{WM_CREATE, WM_DESTROY}));
+    EXPECT_EQ(MessagesTo(window), (std::vector<UINT>{WM_NCCREATE, WM_CREATE, WM_DESTROY, WM_NCDESTROY}));
 }
 
 TEST_F(Lifecycle, CaptionIsKeptAndReadBack)

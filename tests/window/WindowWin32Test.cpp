@@ -3,10 +3,12 @@
 #include "window/Window.h"
 
 #include "ClassRegistration.h"
+#include "MessageSequence.h"
 #include "WindowTesting.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -27,6 +29,35 @@ LRESULT CALLBACK FirstProcedure(HWND window, UINT message, WPARAM wParam, LPARAM
 LRESULT CALLBACK SecondProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
     ++callsOfSecondProcedure;
+    return DefWindowProcA(window, message, wParam, lParam);
+}
+
+// What the recording procedure saw, and how it answers.
+std::vector<std::string> sequence;
+bool handleKnownDuringCreation = false;
+const Window* windowBeingCreated = nullptr;
+bool swallowNcCreate = false;
+bool refuseCreate = false;
+bool swallowPaint = false;
+
+LRESULT CALLBACK RecordingProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    Record(sequence, message, wParam);
+    if (message == WM_NCCREATE) {
+        createdByFirstProcedure.push_back(window);
+        if (swallowNcCreate) {
+            return FALSE;
+        }
+    }
+    if (message == WM_CREATE) {
+        handleKnownDuringCreation = windowBeingCreated != nullptr && windowBeingCreated->GetHandle() != nullptr;
+        if (refuseCreate) {
+            return -1;
+        }
+    }
+    if (message == WM_PAINT && swallowPaint) {
+        return 0;
+    }
     return DefWindowProcA(window, message, wParam, lParam);
 }
 
@@ -57,6 +88,10 @@ protected:
     {
         createdByFirstProcedure.clear();
         callsOfSecondProcedure = 0;
+        sequence.clear();
+        handleKnownDuringCreation = false;
+        windowBeingCreated = &window;
+        swallowNcCreate = refuseCreate = swallowPaint = false;
     }
     // Every window of the class goes, and the class with them.
     void TearDown() override
@@ -102,6 +137,159 @@ TEST_F(WindowWin32Test, CreateNotWindowedMakesAPlainPopupWithoutChangingTheDispl
     EXPECT_EQ(PlacementOf(window.GetHandle()), (Placement{40, 30, 640, 480}));
     EXPECT_EQ(GetSystemMetrics(SM_CXSCREEN), screenWidth);
     EXPECT_EQ(GetSystemMetrics(SM_CYSCREEN), screenHeight);
+}
+
+using Sequence = std::vector<std::string>;
+
+struct CreationCase {
+    const char* name;
+    bool windowed;
+    Sequence messages;
+};
+
+void PrintTo(const CreationCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class CreationSequenceTest : public WindowWin32Test, public ::testing::WithParamInterface<CreationCase> {};
+
+// Messages come before Create stores the handle: a procedure must use the
+// handle each message carries, never Window::GetHandle.
+TEST_P(CreationSequenceTest, CreateSendsWin32sMessagesInWin32sOrder)
+{
+    ASSERT_TRUE(CreateTestWindow(window, RecordingProcedure, "Sequence", GetParam().windowed));
+
+    EXPECT_EQ(sequence, GetParam().messages);
+    EXPECT_FALSE(handleKnownDuringCreation);
+}
+
+INSTANTIATE_TEST_SUITE_P(Styles, CreationSequenceTest,
+                         ::testing::Values(CreationCase{"Overlapped",
+                                                        true,
+                                                        {"WM_NCCREATE", "WM_CREATE", "WM_SHOWWINDOW 1", "WM_ACTIVATE 1",
+                                                         "WM_SIZE", "WM_MOVE", "WM_PAINT"}},
+                                           CreationCase{"Popup",
+                                                        false,
+                                                        {"WM_NCCREATE", "WM_CREATE", "WM_SIZE", "WM_MOVE",
+                                                         "WM_SHOWWINDOW 1", "WM_ACTIVATE 1", "WM_PAINT"}}),
+                         [](const ::testing::TestParamInfo<CreationCase>& info) { return info.param.name; });
+
+struct RefusalCase {
+    const char* name;
+    bool swallowNcCreate;
+    bool refuseCreate;
+    Sequence messages;
+};
+
+void PrintTo(const RefusalCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class RefusalTest : public WindowWin32Test, public ::testing::WithParamInterface<RefusalCase> {};
+
+// A procedure that does not pass WM_NCCREATE to DefWindowProcA (which
+// answers TRUE) refuses the window, as -1 from WM_CREATE does.
+TEST_P(RefusalTest, ARefusedWindowIsNeverMadeAndGetsWmNcDestroyAlone)
+{
+    swallowNcCreate = GetParam().swallowNcCreate;
+    refuseCreate = GetParam().refuseCreate;
+
+    EXPECT_FALSE(CreateTestWindow(window, RecordingProcedure, "Refused", true));
+
+    EXPECT_EQ(window.GetHandle(), nullptr);
+    ASSERT_EQ(createdByFirstProcedure.size(), 1u);
+    EXPECT_FALSE(IsWindow(createdByFirstProcedure[0]));
+    EXPECT_EQ(sequence, GetParam().messages);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Answers, RefusalTest,
+    ::testing::Values(RefusalCase{"WmNcCreateSwallowed", true, false, {"WM_NCCREATE", "WM_NCDESTROY"}},
+                      RefusalCase{"MinusOneFromWmCreate", false, true, {"WM_NCCREATE", "WM_CREATE", "WM_NCDESTROY"}}),
+    [](const ::testing::TestParamInfo<RefusalCase>& info) { return info.param.name; });
+
+TEST_F(WindowWin32Test, ClosingTheShownWindowDeactivatesThenDestroys)
+{
+    ASSERT_TRUE(CreateTestWindow(window, RecordingProcedure, "Closed", true));
+    sequence.clear();
+
+    EXPECT_EQ(DefWindowProcA(window.GetHandle(), WM_CLOSE, 0, 0), 0);
+
+    EXPECT_FALSE(IsWindow(window.GetHandle()));
+    EXPECT_EQ(sequence, (Sequence{"WM_ACTIVATE 0", "WM_DESTROY", "WM_NCDESTROY"}));
+}
+
+struct ResizeCase {
+    const char* name;
+    bool hiddenFirst;
+    Sequence messages;
+};
+
+void PrintTo(const ResizeCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class ResizeSequenceTest : public WindowWin32Test, public ::testing::WithParamInterface<ResizeCase> {};
+
+// SetWindowPos sends WM_SIZE for a new size, none for a corner kept; its
+// SWP_SHOWWINDOW shows and activates without WM_SHOWWINDOW.
+TEST_P(ResizeSequenceTest, ResizeSendsWmSizeAndShowsWithoutWmShowWindow)
+{
+    ASSERT_TRUE(CreateTestWindow(window, RecordingProcedure, "Resized", true));
+    if (GetParam().hiddenFirst) {
+        ShowWindow(window.GetHandle(), SW_HIDE);
+    }
+    sequence.clear();
+
+    window.Resize(500, 400);
+
+    EXPECT_EQ(sequence, GetParam().messages);
+}
+
+INSTANTIATE_TEST_SUITE_P(States, ResizeSequenceTest,
+                         ::testing::Values(ResizeCase{"Shown", false, {"WM_SIZE"}},
+                                           ResizeCase{"Hidden", true, {"WM_ACTIVATE 1", "WM_SIZE"}}),
+                         [](const ::testing::TestParamInfo<ResizeCase>& info) { return info.param.name; });
+
+// UpdateWindow's WM_PAINT is swallowed: taking WM_PAINT does not remove it;
+// passing it to DefWindowProcA does.
+TEST_F(WindowWin32Test, WmPaintKeepsComingUntilDefWindowProcValidates)
+{
+    swallowPaint = true;
+    ASSERT_TRUE(CreateTestWindow(window, RecordingProcedure, "Painted", true));
+    const HWND handle = window.GetHandle();
+    MSG message = {};
+    for (int taken = 0; taken < 3; ++taken) {
+        ASSERT_TRUE(PeekMessageA(&message, handle, WM_PAINT, WM_PAINT, PM_REMOVE)) << taken;
+        EXPECT_EQ(message.message, static_cast<UINT>(WM_PAINT));
+        DispatchMessageA(&message);
+    }
+
+    swallowPaint = false;
+    ASSERT_TRUE(PeekMessageA(&message, handle, WM_PAINT, WM_PAINT, PM_REMOVE));
+    DispatchMessageA(&message);
+
+    EXPECT_FALSE(PeekMessageA(&message, handle, WM_PAINT, WM_PAINT, PM_REMOVE));
+}
+
+// A box's own loop dispatches the posted message; the quit pending behind
+// it closes the box at once, which answers IDOK, and is posted again.
+TEST_F(WindowWin32Test, AQuitClosesAMessageBoxAndIsPostedAgain)
+{
+    ASSERT_TRUE(CreateTestWindow(window, RecordingProcedure, "Owner", true));
+    PostMessageA(window.GetHandle(), WM_USER + 1, 0, 0);
+    PostQuitMessage(5);
+    sequence.clear();
+
+    EXPECT_EQ(MessageBoxA(window.GetHandle(), "Closed by a quit", "Orvane Quit Box", MB_OK), IDOK);
+
+    EXPECT_NE(std::find(sequence.begin(), sequence.end(), "WM_USER+1"), sequence.end());
+    MSG message = {};
+    ASSERT_TRUE(PeekMessageA(&message, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE));
+    EXPECT_EQ(message.wParam, 5u);
 }
 
 struct TitleCase {
