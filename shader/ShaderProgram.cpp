@@ -266,6 +266,7 @@ void ShaderProgram::DisableAttribute(const char* name) const
 void ShaderProgram::SetAttributePointer(const char* name, const void* pointer, int size, GLenum type, int stride,
                                         bool normalized) const
 {
-    glVertexAttribPointer(static_cast<GLuint>(glGetAttribLocation(program, name)), size, type,
-                          normalized ? GL_TRUE : GL_FALSE, stride, pointer);
+    WithAttribute(program, name, [&](GLuint index) {
+        glVertexAttribPointer(index, size, type, normalized ? GL_TRUE : GL_FALSE, stride, pointer);
+    });
 }
