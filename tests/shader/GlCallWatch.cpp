@@ -8,6 +8,13 @@ namespace {
 
 std::vector<const void*> calledSlots;
 
+void GLAPIENTRY CollectError(GLenum, GLenum type, GLuint, GLenum, GLsizei, const GLchar* message, const void* errors)
+{
+    if (type == GL_DEBUG_TYPE_ERROR) {
+        static_cast<std::vector<std::string>*>(const_cast<void*>(errors))->push_back(message);
+    }
+}
+
 template <auto* slot, typename Result, typename... Arguments>
 Result Record(Arguments...)
 {
@@ -118,4 +125,13 @@ std::vector<std::string> GlCallWatch::Calls() const
         }
     }
     return names;
+}
+
+void CollectDebugErrors(std::vector<std::string>& errors)
+{
+    if (epoxy_has_gl_extension("GL_KHR_debug")) {
+        glEnable(GL_DEBUG_OUTPUT);
+        glEnable(GL_DEBUG_OUTPUT_SYNCHRONOUS);
+        glDebugMessageCallback(CollectError, &errors);
+    }
 }

@@ -20,4 +20,8 @@ public:
     std::vector<std::string> Calls() const;
 };
 
+// Where the current context offers KHR_debug, appends the text of every GL
+// error it raises from now on to errors, which must outlive the context.
+void CollectDebugErrors(std::vector<std::string>& errors);
+
 #endif

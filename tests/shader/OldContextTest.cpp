@@ -15,13 +15,6 @@ namespace {
 const char* const vertexText = "#version 110\nvoid main()\n{\n    gl_Position = gl_Vertex;\n}\n";
 const char* const fragmentText = "#version 110\nvoid main()\n{\n    gl_FragColor = vec4(1.0);\n}\n";
 
-void GLAPIENTRY CollectError(GLenum, GLenum type, GLuint, GLenum, GLsizei, const GLchar* message, const void* errors)
-{
-    if (type == GL_DEBUG_TYPE_ERROR) {
-        static_cast<std::vector<std::string>*>(const_cast<void*>(errors))->push_back(message);
-    }
-}
-
 class OldContextTest : public GlContextTest {
 protected:
     OldContextTest() : GlContextTest(true) {}
@@ -30,11 +23,7 @@ protected:
     {
         GlContextTest::SetUp();
         ASSERT_LT(epoxy_gl_version(), 20) << "the context must be older than OpenGL 2.0";
-        if (epoxy_has_gl_extension("GL_KHR_debug")) {
-            glEnable(GL_DEBUG_OUTPUT);
-            glEnable(GL_DEBUG_OUTPUT_SYNCHRONOUS);
-            glDebugMessageCallback(CollectError, &debugErrors);
-        }
+        CollectDebugErrors(debugErrors);
         watch.emplace();
     }
 
