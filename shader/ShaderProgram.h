@@ -6,8 +6,9 @@
 // One GLSL program object linked from a vertex and a fragment shader.
 // Every member but construction, destruction and Unbind needs a current GL
 // context. Destruction releases nothing: only Release deletes the program.
-// On a context older than OpenGL 2.0 every member makes no GL call but the
-// version query, and Load and Build fail.
+// On a context older than OpenGL 2.0, where no program can be built, Load and
+// Build fail and the members of the empty object make no GL call but the
+// version query. A program's members trust the context it was built on.
 class ShaderProgram {
 public:
     ShaderProgram();
