@@ -1,5 +1,7 @@
 #include "shader/ShaderProgram.h"
 
+#include <sys/stat.h>
+
 #include <fstream>
 
 namespace {
@@ -8,12 +10,17 @@ constexpr std::streamoff maxSourceSize = 4096;
 
 // Opens path on file and reads the whole text into source, which holds
 // maxSourceSize characters and a terminator and is zero-filled. A file that
-// does not open leaves source empty and counts as read. False when the end
-// position is not a size of at most maxSourceSize (a pipe or a device has no
-// size) or the read fails outright (a directory). The file is closed on
-// every path. A pipe that no one writes to makes the open itself wait.
+// does not open leaves source empty and counts as read. False for anything
+// but a regular file, before opening it (a pipe that no one writes to would
+// make the open itself wait; a device or a directory has no size), for a
+// file over maxSourceSize and for a read that fails outright. The file is
+// closed on every path.
 bool ReadSource(std::ifstream& file, const char* path, char* source)
 {
+    struct stat status {};
+    if (stat(path, &status) == 0 && !S_ISREG(status.st_mode)) {
+        return false;
+    }
     file.open(path, std::ios::in);
     if (!file.is_open()) {
         return true;
@@ -29,6 +36,39 @@ bool ReadSource(std::ifstream& file, const char* path, char* source)
     const bool readFailed = file.bad();
     file.close();
     return !readFailed;
+}
+
+// OpenGL 2.0's shader and program objects; a context without them (an older
+// driver, Windows' generic OpenGL 1.1) lacks every entry point used here.
+bool ShaderObjectsOffered()
+{
+    return epoxy_gl_version() >= 20;
+}
+
+// A program name exists only where shader objects do; an empty object asks the
+// context, so that it makes no call that an older context lacks.
+bool ShaderCallsAllowed(GLuint program)
+{
+    return program != 0 || ShaderObjectsOffered();
+}
+
+// Calls set with the location of the uniform name in program.
+template <typename Set>
+void WithUniform(GLuint program, const char* name, Set set)
+{
+    if (ShaderCallsAllowed(program)) {
+        set(glGetUniformLocation(program, name));
+    }
+}
+
+// Calls set with the index of the attribute name in program (-1 reaches GL
+// as an out-of-range index, which GL rejects).
+template <typename Set>
+void WithAttribute(GLuint program, const char* name, Set set)
+{
+    if (ShaderCallsAllowed(program)) {
+        set(static_cast<GLuint>(glGetAttribLocation(program, name)));
+    }
 }
 
 void DeleteShaders(GLuint vertexShader, GLuint fragmentShader)
@@ -59,6 +99,9 @@ bool ShaderProgram::Load(const char* vertexPath, const char* fragmentPath)
 
 bool ShaderProgram::Build(const char* vertexSource, const char* fragmentSource)
 {
+    if (!ShaderObjectsOffered()) {
+        return false;
+    }
     const GLuint vertexShader = glCreateShader(GL_VERTEX_SHADER);
     const GLuint fragmentShader = glCreateShader(GL_FRAGMENT_SHADER);
     glShaderSource(vertexShader, 1, &vertexSource, nullptr);
@@ -96,123 +139,134 @@ bool ShaderProgram::Build(const char* vertexSource, const char* fragmentSource)
 
 void ShaderProgram::Bind() const
 {
-    glUseProgram(program);
+    if (ShaderCallsAllowed(program)) {
+        glUseProgram(program);
+    }
 }
 
 void ShaderProgram::Unbind()
 {
-    glUseProgram(0);
+    if (ShaderObjectsOffered()) {
+        glUseProgram(0);
+    }
 }
 
+// A program never built is skipped: there is nothing to delete.
 void ShaderProgram::Release()
 {
+    if (program == 0) {
+        return;
+    }
     glDeleteProgram(program);
     program = 0;
 }
 
 void ShaderProgram::SetUniform1f(const char* name, float x) const
 {
-    glUniform1f(glGetUniformLocation(program, name), x);
+    WithUniform(program, name, [&](GLint location) { glUniform1f(location, x); });
 }
 
 void ShaderProgram::SetUniform2f(const char* name, float x, float y) const
 {
-    glUniform2f(glGetUniformLocation(program, name), x, y);
+    WithUniform(program, name, [&](GLint location) { glUniform2f(location, x, y); });
 }
 
 void ShaderProgram::SetUniform3f(const char* name, float x, float y, float z) const
 {
-    glUniform3f(glGetUniformLocation(program, name), x, y, z);
+    WithUniform(program, name, [&](GLint location) { glUniform3f(location, x, y, z); });
 }
 
 void ShaderProgram::SetUniform4f(const char* name, float x, float y, float z, float w) const
 {
-    glUniform4f(glGetUniformLocation(program, name), x, y, z, w);
+    WithUniform(program, name, [&](GLint location) { glUniform4f(location, x, y, z, w); });
 }
 
 void ShaderProgram::SetUniform1fv(const char* name, const float* values, int count) const
 {
-    glUniform1fv(glGetUniformLocation(program, name), count, values);
+    WithUniform(program, name, [&](GLint location) { glUniform1fv(location, count, values); });
 }
 
 void ShaderProgram::SetUniform2fv(const char* name, const float* values, int count) const
 {
-    glUniform2fv(glGetUniformLocation(program, name), count, values);
+    WithUniform(program, name, [&](GLint location) { glUniform2fv(location, count, values); });
 }
 
 void ShaderProgram::SetUniform3fv(const char* name, const float* values, int count) const
 {
-    glUniform3fv(glGetUniformLocation(program, name), count, values);
+    WithUniform(program, name, [&](GLint location) { glUniform3fv(location, count, values); });
 }
 
 void ShaderProgram::SetUniform4fv(const char* name, const float* values, int count) const
 {
-    glUniform4fv(glGetUniformLocation(program, name), count, values);
+    WithUniform(program, name, [&](GLint location) { glUniform4fv(location, count, values); });
 }
 
 void ShaderProgram::SetUniform1i(const char* name, int x) const
 {
-    glUniform1i(glGetUniformLocation(program, name), x);
+    WithUniform(program, name, [&](GLint location) { glUniform1i(location, x); });
 }
 
 void ShaderProgram::SetUniform2i(const char* name, int x, int y) const
 {
-    glUniform2i(glGetUniformLocation(program, name), x, y);
+    WithUniform(program, name, [&](GLint location) { glUniform2i(location, x, y); });
 }
 
 void ShaderProgram::SetUniform3i(const char* name, int x, int y, int z) const
 {
-    glUniform3i(glGetUniformLocation(program, name), x, y, z);
+    WithUniform(program, name, [&](GLint location) { glUniform3i(location, x, y, z); });
 }
 
 void ShaderProgram::SetUniform4i(const char* name, int x, int y, int z, int w) const
 {
-    glUniform4i(glGetUniformLocation(program, name), x, y, z, w);
+    WithUniform(program, name, [&](GLint location) { glUniform4i(location, x, y, z, w); });
 }
 
 void ShaderProgram::SetUniform1iv(const char* name, const int* values, int count) const
 {
-    glUniform1iv(glGetUniformLocation(program, name), count, values);
+    WithUniform(program, name, [&](GLint location) { glUniform1iv(location, count, values); });
 }
 
 void ShaderProgram::SetUniform2iv(const char* name, const int* values, int count) const
 {
-    glUniform2iv(glGetUniformLocation(program, name), count, values);
+    WithUniform(program, name, [&](GLint location) { glUniform2iv(location, count, values); });
 }
 
 void ShaderProgram::SetUniform3iv(const char* name, const int* values, int count) const
 {
-    glUniform3iv(glGetUniformLocation(program, name), count, values);
+    WithUniform(program, name, [&](GLint location) { glUniform3iv(location, count, values); });
 }
 
 void ShaderProgram::SetUniform4iv(const char* name, const int* values, int count) const
 {
-    glUniform4iv(glGetUniformLocation(program, name), count, values);
+    WithUniform(program, name, [&](GLint location) { glUniform4iv(location, count, values); });
 }
 
 void ShaderProgram::SetUniformMatrix3fv(const char* name, const float* values, bool transpose) const
 {
-    glUniformMatrix3fv(glGetUniformLocation(program, name), 1, transpose ? GL_TRUE : GL_FALSE, values);
+    WithUniform(program, name,
+                [&](GLint location) { glUniformMatrix3fv(location, 1, transpose ? GL_TRUE : GL_FALSE, values); });
 }
 
 void ShaderProgram::SetUniformMatrix4fv(const char* name, const float* values, bool transpose) const
 {
-    glUniformMatrix4fv(glGetUniformLocation(program, name), 1, transpose ? GL_TRUE : GL_FALSE, values);
+    WithUniform(program, name,
+                [&](GLint location) { glUniformMatrix4fv(location, 1, transpose ? GL_TRUE : GL_FALSE, values); });
 }
 
 void ShaderProgram::EnableAttribute(const char* name) const
 {
-    glEnableVertexAttribArray(static_cast<GLuint>(glGetAttribLocation(program, name)));
+    WithAttribute(program, name, [&](GLuint index) { glEnableVertexAttribArray(index); });
 }
 
 void ShaderProgram::DisableAttribute(const char* name) const
 {
-    glDisableVertexAttribArray(static_cast<GLuint>(glGetAttribLocation(program, name)));
+    WithAttribute(program, name, [&](GLuint index) { glDisableVertexAttribArray(index); });
 }
 
 void ShaderProgram::SetAttributePointer(const char* name, const void* pointer, int size, GLenum type, int stride,
                                         bool normalized) const
 {
-    glVertexAttribPointer(static_cast<GLuint>(glGetAttribLocation(program, name)), size, type,
-                          normalized ? GL_TRUE : GL_FALSE, stride, pointer);
+    WithAttribute(program, name, [&](GLuint index) {
+        glVertexAttribPointer(index, size, type, normalized ? GL_TRUE : GL_FALSE, stride, pointer);
+    });
 }

@@ -6,16 +6,21 @@
 // One GLSL program object linked from a vertex and a fragment shader.
 // Every member but construction, destruction and Unbind needs a current GL
 // context. Destruction releases nothing: only Release deletes the program.
+// On a context older than OpenGL 2.0, where no program can be built, Load and
+// Build fail and the members of the empty object make no GL call but the
+// version query. A program's members trust the context it was built on.
 class ShaderProgram {
 public:
     ShaderProgram();
 
     // Reads two source files of at most 4096 bytes each and builds them.
-    // False when a file is too large or has no size (a pipe, a directory), a
-    // shader does not compile or the program does not link. A file that does
-    // not open gives its shader an empty source, which then fails to build.
+    // False when a file is too large or not a regular file (a pipe, a device,
+    // a directory; such a file is not opened), a shader does not compile or
+    // the program does not link. A file that does not open gives its shader
+    // an empty source, which then fails to build.
     bool Load(const char* vertexPath, const char* fragmentPath);
     // Compiles and links the two texts; no GL object is left behind on failure.
+    // False, creating nothing, on a context without OpenGL 2.0 shader objects.
     bool Build(const char* vertexSource, const char* fragmentSource);
     void Bind() const;
     static void Unbind();

@@ -6,10 +6,12 @@
 set -uo pipefail
 
 screen="${XVFB_SCREEN:-1280x1024x24}"
+# More server options, split at spaces, from XVFB_OPTIONS (e.g. "-extension Composite").
+read -ra options <<<"${XVFB_OPTIONS:-}"
 workdir="$(mktemp -d)"
 mkfifo "$workdir/display"
 
-Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp -noreset 3>"$workdir/display" 2>"$workdir/xvfb.log" &
+Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp -noreset "${options[@]}" 3>"$workdir/display" 2>"$workdir/xvfb.log" &
 server=$!
 trap 'kill "$server" 2>/dev/null; wait "$server" 2>/dev/null; rm -rf "$workdir"' EXIT
 

@@ -154,6 +154,10 @@ void ResetLayer();
 // one, including its silent fall-back to the offscreen driver when that
 // driver was not asked for.
 bool VideoAvailable();
+// Once the X display is open: losing it ends the process with a message on
+// standard error and this exit code.
+constexpr int displayLostExitCode = 2;
+void EndProcessWhenDisplayIsLost();
 
 // Windows and classes.
 const WindowClass* FindWindowClass(LPCSTR name, HINSTANCE instance);

@@ -49,6 +49,16 @@ void ApplyGlAttributes(const PIXELFORMATDESCRIPTOR& format)
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, (format.dwFlags & PFD_DOUBLEBUFFER) != 0 ? 1 : 0);
 }
 
+// ChoosePixelFormat gives the closest format where none has the colour depth
+// asked for (a screen of 16 bits with no deeper visual): the deepest colour
+// the screen's GL visuals offer.
+void AcceptAnyColourDepth()
+{
+    SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 1);
+    SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 1);
+    SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 1);
+}
+
 // SDL unloads the GL library with the last OpenGL window; one reference of
 // our own keeps it, and the entry points resolved from it, for the process.
 void HoldGlLibrary()
@@ -78,8 +88,15 @@ bool CreateNativeWindow(WindowRecord& record, const PIXELFORMATDESCRIPTOR* glFor
     }
     const int x = record.defaultPosition ? static_cast<int>(SDL_WINDOWPOS_UNDEFINED) : record.x;
     const int y = record.defaultPosition ? static_cast<int>(SDL_WINDOWPOS_UNDEFINED) : record.y;
-    SDL_Window* native =
-        SDL_CreateWindow(record.title.c_str(), x, y, std::max(record.width, 1), std::max(record.height, 1), flags);
+    auto create = [&] {
+        return SDL_CreateWindow(record.title.c_str(), x, y, std::max(record.width, 1), std::max(record.height, 1),
+                                flags);
+    };
+    SDL_Window* native = create();
+    if (native == nullptr && glFormat != nullptr) {
+        AcceptAnyColourDepth();
+        native = create();
+    }
     if (native == nullptr) {
         return false;
     }

@@ -25,6 +25,9 @@ bool StartVideo()
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return false;
     }
+    if (driver != nullptr && std::strcmp(driver, "x11") == 0) {
+        EndProcessWhenDisplayIsLost();
+    }
     return true;
 }
 

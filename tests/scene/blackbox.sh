@@ -11,6 +11,13 @@
 # missing-basic-shader: "basic.vp" is absent; two boxes captioned with the
 # window's title appear one after the other, Return dismisses each, the
 # program keeps running and Escape ends it with exit code 1.
+# gl-1.4, gl-1.1: every file is there, but the context offers only that
+# OpenGL version (MESA_GL_VERSION_OVERRIDE): the same two boxes as
+# missing-basic-shader, and the same end.
+# final-picture-16-bit: final-picture on a screen of 16 bits per pixel
+# (XVFB_SCREEN), whose colours may have only 5, 6 and 5 bits.
+# screen-8-bit: a screen with no GL visual: one box ("OPENGL DID NOT INIT",
+# the only box that comes alone), the window stays up, Escape gives exit 1.
 # Screenshots are left in OUT; PICTURE_CHECK (tests/support) probes them.
 set -uo pipefail
 scenario="$1"
@@ -24,6 +31,11 @@ fail() {
   [ -n "${pid:-}" ] && kill "$pid" 2>/dev/null
   exit 1
 }
+
+demo_environment=()
+case "$scenario" in
+gl-*) demo_environment=("MESA_GL_VERSION_OVERRIDE=${scenario#gl-}") ;;
+esac
 
 rm -rf "$out"
 mkdir -p "$out" || fail "cannot create $out"
@@ -75,9 +87,9 @@ shoot() {
 }
 
 # Pixel (x, y) of a screenshot, counted from the top left, is (is-not: is
-# not) the colour "r g b", every channel within one step.
+# not) the colour "r g b", every channel within channel_tolerance.
 probe() {
-  "$picture_check" --channel-tolerance 1 "$1" "$out/$2.png" "$3" "$4" $5
+  "$picture_check" --channel-tolerance "$channel_tolerance" "$1" "$out/$2.png" "$3" "$4" $5
 }
 
 expect_pixel() {
@@ -111,9 +123,17 @@ await_pixel() {
 
 grey='128 128 128'
 blue='0 0 255'
+# Every channel within one step of the colour asked for.
+channel_tolerance=1
+if [ "$scenario" = final-picture-16-bit ]; then
+  # A step of 5 bits and rounding give 116 to 140 for 128; dithering moves
+  # 0 and 255 by up to a step, too.
+  channel_tolerance=12
+  scenario=final-picture
+fi
 
 cd "$run_folder" || fail "no folder $run_folder"
-timeout 60 "$demo" &
+env "${demo_environment[@]}" timeout 60 "$demo" &
 pid=$!
 
 window="$(await_new_window 1024x768)" || fail "no window named \"Orvane Demo!\" appeared"
@@ -134,7 +154,7 @@ final-picture)
   done
   reject_pixel source 128 640 "$blue"
   ;;
-missing-basic-shader)
+missing-basic-shader | gl-1.4 | gl-1.1)
   first="$(await_new_window '.*' "$window")" || fail "no box appeared"
   shoot "$first" first-box
   xdotool key --window "$first" Return || fail "xdotool could not press Return"
@@ -162,13 +182,22 @@ missing-basic-shader)
   kill -0 "$pid" 2>/dev/null || fail "the demo ended after the boxes"
   [ "$(titled_windows | grep -vc "^$window ")" = 0 ] || fail "another box appeared"
   ;;
+screen-8-bit)
+  box="$(await_new_window '.*' "$window")" || fail "no box appeared"
+  xdotool key --window "$box" Return || fail "xdotool could not press Return"
+  await_gone "$box" || fail "Return did not dismiss the box"
+  sleep 1
+  kill -0 "$pid" 2>/dev/null || fail "the demo ended after the box"
+  [ "$(titled_windows | grep -vc "^$window ")" = 0 ] || fail "another box appeared"
+  ;;
 *)
   fail "unknown scenario $scenario"
   ;;
 esac
 
 kill -0 "$pid" 2>/dev/null || fail "the demo ended before Escape"
-xdotool key --window "$window" Escape || fail "xdotool could not press Escape"
+# Key-down alone: a demo with nothing to release may be gone before a key-up.
+xdotool keydown --window "$window" Escape || fail "xdotool could not press Escape"
 wait "$pid"
 status=$?
 [ "$status" = 1 ] || fail "exit code $status, expected 1"

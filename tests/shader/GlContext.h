@@ -7,9 +7,12 @@
 
 #include <vector>
 
-// A compatibility-profile GL context on a hidden window, current for the test.
+// A compatibility-profile GL context on a hidden window, current for the test;
+// or a legacy context, made without attributes as the demo's is, which an
+// older driver (or Mesa told so) can give below OpenGL 2.0.
 class GlContextTest : public ::testing::Test {
 protected:
+    explicit GlContextTest(bool legacy = false) : legacy(legacy) {}
     void SetUp() override;
     void TearDown() override;
 
@@ -19,6 +22,7 @@ protected:
     static GLuint Probe();
 
 private:
+    bool legacy;
     SDL_Window* window = nullptr;
     SDL_GLContext context = nullptr;
 };

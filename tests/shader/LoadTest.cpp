@@ -6,7 +6,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
+#include <future>
 #include <functional>
 #include <memory>
 #include <random>
@@ -227,6 +229,24 @@ TEST_F(LoadTest, FifoIsRejectedWithoutReadingFromIt)
     EXPECT_EQ(fifo.Unread(), vertexText);
     ExpectNothingCreated();
     EXPECT_FALSE(fragmentWatch->opened);
+}
+
+TEST_F(LoadTest, FifoWithoutWriterIsRejectedWithoutWaiting)
+{
+    const std::string fifoPath = scratch.Path("lonely.vp");
+    ASSERT_EQ(mkfifo(fifoPath.c_str(), 0600), 0);
+    const std::string fragmentPath = scratch.Write("plain.fp", fragmentText);
+
+    // Loading fails before any GL call, so it may run off the context's thread.
+    auto loaded = std::async(std::launch::async, [&] { return shader.Load(fifoPath.c_str(), fragmentPath.c_str()); });
+    const bool waited = loaded.wait_for(std::chrono::seconds(5)) != std::future_status::ready;
+    if (waited) {
+        // A writer that comes and goes lets a waiting open go on.
+        close(open(fifoPath.c_str(), O_WRONLY | O_NONBLOCK));
+    }
+    EXPECT_FALSE(waited) << "Load waited inside open for a writer";
+    EXPECT_FALSE(loaded.get());
+    EXPECT_EQ(shader.program, 0u);
 }
 
 // Inputs that must make Load fail and leave no GL object alive.

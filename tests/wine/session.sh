@@ -96,6 +96,27 @@ wait_for_message_box() {
   fail "expected the one box \"$1: $2\", shown: ${shown:-none}"
 }
 
+# expect_setup_failure_boxes: "BASIC SHADER DID NOT LOAD", then "OPENGL DID
+# NOT INIT", each captioned with the title and dismissed with Return; the
+# demo keeps running until Escape ends it with exit code 1.
+expect_setup_failure_boxes() {
+  # Wine's message box takes keys from the focused window, as typed on the
+  # keyboard (XTEST); it ignores keys sent to a window as synthetic events.
+  wait_for_message_box 'Orvane Demo!' 'BASIC SHADER DID NOT LOAD'
+  xdotool key Return
+  wait_for_message_box 'Orvane Demo!' 'OPENGL DID NOT INIT'
+  xdotool key Return
+  for _ in $(seq 1 20); do
+    [ -z "$(message_boxes)" ] && break
+    sleep 0.5
+  done
+  [ -z "$(message_boxes)" ] || fail "a box is still shown after two Returns: $(message_boxes)"
+  sleep 0.5
+  kill -0 "$demo_pid" 2>/dev/null || fail "the demo ended after the boxes were dismissed"
+  xdotool key Escape
+  wait_for_exit 1
+}
+
 # linux_reference FILE [KEY]: linux_reference.sh on an X server of its own,
 # so that the Windows demo meets a display no other program has used; where
 # the Linux window was, the keyboard focus would be gone with it.
