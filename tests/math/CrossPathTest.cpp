@@ -171,6 +171,7 @@ protected:
         if (!UseProductKernels(GetParam())) {
             GTEST_SKIP() << "the " << NameOf(GetParam()) << " product kernels: this processor cannot run them";
         }
+        ASSERT_EQ(ActiveProductKernelPath(), GetParam());
     }
     void TearDown() override { UseProductKernels(ProductKernelPath::Baseline); }
 };

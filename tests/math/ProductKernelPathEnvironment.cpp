@@ -26,6 +26,7 @@ public:
             if (!UseProductKernels(path)) {
                 GTEST_SKIP() << "the " << requested << " product kernels: this processor cannot run them";
             }
+            ASSERT_EQ(ActiveProductKernelPath(), path) << "forcing the " << requested << " kernels had no effect";
             std::printf("Matrix4f products on the %s kernels\n", requested);
             return;
         }
