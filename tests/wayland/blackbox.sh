@@ -51,8 +51,8 @@ shoot() {
 
 # await_picture final|source: screenshots until one passes, for up to ten seconds.
 await_picture() {
-  local path=""
-  for _ in $(seq 1 25); do
+  local path="" deadline=$((SECONDS + 10))
+  while [ "$SECONDS" -lt "$deadline" ]; do
     kill -0 "$pid" 2>/dev/null || fail "the demo ended while waiting for the $1 picture"
     path="$(shoot "$1")" || fail "the compositor wrote no screenshot (log: $WESTON_LOG)"
     check_picture "$1" "$path" && return 0
@@ -61,7 +61,13 @@ await_picture() {
   fail "no $1 picture within ten seconds; last: $path: $(cat "$path.why")"
 }
 
+# await_exit WHAT: the demo ends within ten seconds of WHAT, with exit code 1.
 await_exit() {
+  for _ in $(seq 1 100); do
+    kill -0 "$pid" 2>/dev/null || break
+    sleep 0.1
+  done
+  kill -0 "$pid" 2>/dev/null && fail "the demo still runs ten seconds after $1"
   wait "$pid"
   local status=$?
   pid=""
