@@ -8,7 +8,7 @@ cmake --preset release -S "$root" >/dev/null
 cmake --build "$root/build/release" --target orvane-demo
 
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
-  echo "No display is available (DISPLAY is not set), so the demo cannot open its window." >&2
+  echo "No display is available (neither DISPLAY nor WAYLAND_DISPLAY is set), so the demo cannot open its window." >&2
   echo "To run it on a virtual X server instead:  tools/with-xvfb.sh tools/run.sh" >&2
   exit 1
 fi

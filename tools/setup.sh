@@ -12,6 +12,7 @@ packages=(
   xvfb xauth xfonts-base xdotool x11-utils imagemagick
   libpng-dev libnetpbm-dev
   lintian
+  weston libweston-10-dev
 )
 packages+=("$@")
 

@@ -3,6 +3,7 @@
 #include "Internal.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace platform_internal {
 namespace {
@@ -67,13 +68,23 @@ void HoldGlLibrary()
     (void)held;
 }
 
+// SDL's Wayland driver makes every window an OpenGL one: a Wayland window
+// shows only what a buffer gives it.
+bool EveryWindowIsOpenGl()
+{
+    const char* driver = SDL_GetCurrentVideoDriver();
+    return driver != nullptr && std::strcmp(driver, "wayland") == 0;
+}
+
 }  // namespace
 
 bool CreateNativeWindow(WindowRecord& record, const PIXELFORMATDESCRIPTOR* glFormat)
 {
     Uint32 flags = SDL_WINDOW_HIDDEN;
-    if (glFormat != nullptr) {
+    if (glFormat != nullptr || EveryWindowIsOpenGl()) {
         HoldGlLibrary();
+    }
+    if (glFormat != nullptr) {
         ApplyGlAttributes(*glFormat);
         flags |= SDL_WINDOW_OPENGL;
     }

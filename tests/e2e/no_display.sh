@@ -1,13 +1,16 @@
 #!/usr/bin/env bash
 # Starts the demo with no display at all: it must say why on standard error
 # and exit with -1 (255).
+#   no_display.sh DEMO [NAME=VALUE...]
+# The settings given are made after every display setting is removed.
 set -uo pipefail
 demo="$1"
+shift
 errors="$(mktemp)"
 trap 'rm -f "$errors"' EXIT
 
 cd "$(dirname "$demo")" || exit 1
-env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER timeout 30 "./$(basename "$demo")" 2>"$errors"
+env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER "$@" timeout 30 "./$(basename "$demo")" 2>"$errors"
 status=$?
 cat "$errors" >&2
 

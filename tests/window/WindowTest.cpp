@@ -217,7 +217,7 @@ TEST_F(WindowTest, ResizeLeavesTheScreenSize)
     EXPECT_EQ(platform_testing::CurrentDisplayMode().width, 640);
     EXPECT_EQ(platform_testing::CurrentDisplayMode().height, 480);
     window.SetWindowed(true);
-    EXPECT_EQ(PlacementOf(window.GetHandle()), (Placement{0, 0, 500, 400}));
+    ExpectPlacement(window.GetHandle(), Placement{0, 0, 500, 400});
 }
 
 TEST_F(WindowTest, UnsupportedResolutionKeepsTheScreenSize)

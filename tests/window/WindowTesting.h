@@ -8,6 +8,10 @@
 
 #include <windows.h>
 
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <cstring>
 #include <ostream>
 
 struct Placement {
@@ -48,6 +52,30 @@ inline bool Above(HWND upper, HWND lower)
         }
     }
     return false;
+}
+
+// True where SDL drives a Wayland compositor: asked for, or the only display.
+inline bool OnWayland()
+{
+    const char* driver = std::getenv("SDL_VIDEODRIVER");
+    const char* x11 = std::getenv("DISPLAY");
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    return (driver != nullptr && std::strstr(driver, "wayland") != nullptr) ||
+           ((x11 == nullptr || *x11 == '\0') && wayland != nullptr && *wayland != '\0');
+}
+
+// The outer size always; the corner only where a program can place its
+// windows. On Wayland the compositor places them and never tells the client
+// where: the test is then marked skipped, its other assertions still count.
+inline void ExpectPlacement(HWND window, const Placement& expected)
+{
+    const Placement actual = PlacementOf(window);
+    EXPECT_EQ(actual.width, expected.width);
+    EXPECT_EQ(actual.height, expected.height);
+    if (OnWayland()) {
+        GTEST_SKIP() << "window position not checked: Wayland clients do not position their windows";
+    }
+    EXPECT_EQ(actual, expected);
 }
 
 // Create in this module with the arrow cursor and the default icon.

@@ -122,7 +122,7 @@ TEST_F(WindowWin32Test, CreateShowsAFramedWindowOfTheOuterSizeAtThePosition)
     EXPECT_EQ(createdByFirstProcedure[0], window.GetHandle());
     EXPECT_TRUE(IsWindowVisible(window.GetHandle()));
     EXPECT_EQ(FrameStyleOf(window.GetHandle()), static_cast<DWORD>(WS_OVERLAPPEDWINDOW));
-    EXPECT_EQ(PlacementOf(window.GetHandle()), (Placement{40, 30, 640, 480}));
+    ExpectPlacement(window.GetHandle(), Placement{40, 30, 640, 480});
 }
 
 TEST_F(WindowWin32Test, CreateNotWindowedMakesAPlainPopupWithoutChangingTheDisplay)
@@ -134,9 +134,9 @@ TEST_F(WindowWin32Test, CreateNotWindowedMakesAPlainPopupWithoutChangingTheDispl
 
     EXPECT_EQ(FrameStyleOf(window.GetHandle()), static_cast<DWORD>(WS_POPUP));
     EXPECT_TRUE(IsWindowVisible(window.GetHandle()));
-    EXPECT_EQ(PlacementOf(window.GetHandle()), (Placement{40, 30, 640, 480}));
     EXPECT_EQ(GetSystemMetrics(SM_CXSCREEN), screenWidth);
     EXPECT_EQ(GetSystemMetrics(SM_CYSCREEN), screenHeight);
+    ExpectPlacement(window.GetHandle(), Placement{40, 30, 640, 480});
 }
 
 using Sequence = std::vector<std::string>;
@@ -383,8 +383,8 @@ TEST_F(WindowWin32Test, ResizeKeepsTheCornerAndShowsTheWindow)
 
     window.Resize(500, 400);
 
-    EXPECT_EQ(PlacementOf(window.GetHandle()), (Placement{120, 90, 500, 400}));
     EXPECT_TRUE(IsWindowVisible(window.GetHandle()));
+    ExpectPlacement(window.GetHandle(), Placement{120, 90, 500, 400});
 }
 
 TEST_F(WindowWin32Test, ResizeRaisesTheWindow)

@@ -1,0 +1,130 @@
+#!/usr/bin/env bash
+# Runs the built demo on a private headless weston (start it through
+# tools/with-weston.sh: Wayland only, no X display) and drives it through the
+# compositor's test module: typed keys, close requests and screenshots of the
+# window's pixels on the output.
+#   blackbox.sh SCENARIO DEMO SHADERS OUT PICTURE_CHECK
+# final-picture: the final picture; a space shows the bare source pass, a
+#   second one brings the final picture back; Escape gives exit code 1.
+# close-request: closing the window gives exit code 1.
+# missing-basic-shader: without "basic.vp" both texts reach standard error,
+#   "BASIC SHADER DID NOT LOAD" first, the loop keeps running, and Escape
+#   gives exit code 1.
+# Screenshots and standard error are left in OUT; PICTURE_CHECK (tests/support)
+# checks them.
+set -uo pipefail
+scenario="$1"
+demo="$2"
+shaders="$3"
+out="$4"
+picture_check="$5"
+
+key_space=57
+key_escape=1
+
+fail() {
+  echo "FAIL: $*" >&2
+  [ -n "${pid:-}" ] && kill "$pid" 2>/dev/null
+  exit 1
+}
+
+# check_picture final|source PPM: the regions that every frame of that pass shows.
+check_picture() {
+  "$picture_check" "$1" "$2" 2>"$2.why"
+}
+
+control() {
+  echo "$*" >"$ORVANE_WESTON_CONTROL" || fail "cannot write to the compositor's control FIFO"
+}
+
+shot_number=0
+# shoot NAME: a screenshot of the window in OUT/NAME-N.ppm; prints its path.
+shoot() {
+  shot_number=$((shot_number + 1))
+  local path="$out/$1-$shot_number.ppm"
+  control "shot $path"
+  for _ in $(seq 1 50); do
+    [ -f "$path" ] && echo "$path" && return 0
+    sleep 0.1
+  done
+  return 1
+}
+
+# await_picture final|source: screenshots until one passes, for up to ten seconds.
+await_picture() {
+  local path="" deadline=$((SECONDS + 10))
+  while [ "$SECONDS" -lt "$deadline" ]; do
+    kill -0 "$pid" 2>/dev/null || fail "the demo ended while waiting for the $1 picture"
+    path="$(shoot "$1")" || fail "the compositor wrote no screenshot (log: $WESTON_LOG)"
+    check_picture "$1" "$path" && return 0
+    sleep 0.2
+  done
+  fail "no $1 picture within ten seconds; last: $path: $(cat "$path.why")"
+}
+
+# await_exit WHAT: the demo ends within ten seconds of WHAT, with exit code 1.
+await_exit() {
+  for _ in $(seq 1 100); do
+    kill -0 "$pid" 2>/dev/null || break
+    sleep 0.1
+  done
+  kill -0 "$pid" 2>/dev/null && fail "the demo still runs ten seconds after $1"
+  wait "$pid"
+  local status=$?
+  pid=""
+  [ "$status" = 1 ] || fail "exit code $status after $1, expected 1"
+}
+
+[ -n "${ORVANE_WESTON_CONTROL:-}" ] && [ -n "${WAYLAND_DISPLAY:-}" ] || fail "start this through tools/with-weston.sh"
+[ -z "${DISPLAY:-}" ] || fail "an X display is set; the run must be Wayland alone"
+rm -rf "$out"
+mkdir -p "$out" || fail "cannot create $out"
+if [ "$scenario" = missing-basic-shader ]; then
+  run_folder="$out/run"
+  mkdir -p "$run_folder" || fail "cannot create $run_folder"
+  cp "$shaders"/basic.fp "$shaders"/tex.vp "$shaders"/tex.fp "$run_folder/" || fail "no shader files in $shaders"
+else
+  run_folder="$(dirname "$demo")"
+fi
+
+cd "$run_folder" || fail "no folder $run_folder"
+# Without zenity SDL cannot show a box on Wayland; PATH holds none here.
+timeout 60 env PATH=/nonexistent "$demo" 2>"$out/stderr" &
+pid=$!
+
+case "$scenario" in
+final-picture)
+  await_picture final
+  control "tap $key_space"
+  await_picture source
+  control "tap $key_space"
+  await_picture final
+  control "tap $key_escape"
+  await_exit Escape
+  ;;
+close-request)
+  await_picture final
+  control close
+  await_exit "the close request"
+  ;;
+missing-basic-shader)
+  for _ in $(seq 1 100); do
+    [ "$(grep -c 'DID NOT' "$out/stderr")" -ge 2 ] && break
+    kill -0 "$pid" 2>/dev/null || fail "the demo ended: $(cat "$out/stderr")"
+    sleep 0.1
+  done
+  expected=$'Orvane Demo!: BASIC SHADER DID NOT LOAD\nOrvane Demo!: OPENGL DID NOT INIT'
+  [ "$(grep 'DID NOT' "$out/stderr")" = "$expected" ] ||
+    fail "standard error holds, instead of both texts in order: $(cat "$out/stderr")"
+  shoot after-texts >/dev/null || fail "no window to take a screenshot of"
+  sleep 1
+  kill -0 "$pid" 2>/dev/null || fail "the demo ended after the texts"
+  shoot still-running >/dev/null || fail "no window to take a screenshot of"
+  control "tap $key_escape"
+  await_exit Escape
+  ;;
+*)
+  fail "unknown scenario $scenario"
+  ;;
+esac
+echo "$scenario: passed"
