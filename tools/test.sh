@@ -2,9 +2,10 @@
 # Sets up and runs every suite headless on a private Xvfb server, each a CMake
 # workflow (configure, build, test; CMakePresets.json): the ThreadSanitizer
 # build of the tests labelled "threads", the address/undefined-sanitizer
-# build of the whole suite, the fuzzers for a time sized by the machine, then
-# the Windows build under Wine, and last the release build of the whole
-# suite (the long run at full length and valgrind's memcheck run included).
+# build of the whole suite, the fuzzers for a time sized by the machine, and
+# last the release build of the whole suite (the long run at full length and
+# valgrind's memcheck run included) with, side by side, the Windows build
+# under Wine.
 # Builds and CTest use every core; the first suite that fails ends the run.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -15,8 +16,6 @@ bash tools/setup-windows.sh
 bash tools/setup-evidence.sh
 
 export CMAKE_BUILD_PARALLEL_LEVEL="$(nproc)" CTEST_PARALLEL_LEVEL="$(nproc)"
-for workflow in tsan asan fuzz; do
+for workflow in tsan asan fuzz release; do
   tools/with-xvfb.sh cmake --workflow --preset "$workflow"
 done
-bash tools/test-windows.sh
-tools/with-xvfb.sh cmake --workflow --preset release
