@@ -4,7 +4,7 @@
 #
 #   tools/bench-frame.sh [--quick]
 #
-# Builds the release benchmarks in build/evidence-release, then:
+# Builds the release benchmarks (preset evidence, build/evidence-release), then:
 #   1. frame cost: ROUNDS rounds of `frame_bench --mode ours` and
 #      `--mode floor` in alternating order, FRAMES measured frames each, with
 #      llvmpipe's default thread count and with LP_NUM_THREADS=1;
@@ -32,8 +32,9 @@ for argument in "$@"; do
   esac
 done
 
-cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DORVANE_WARNINGS_AS_ERRORS=ON >/dev/null
-cmake --build "$build" --target frame_bench startup_ours startup_bare startup_bench >/dev/null
+cd "$root"
+cmake --preset evidence >/dev/null
+cmake --build --preset evidence >/dev/null
 rm -rf "$results"
 mkdir -p "$results"
 

@@ -7,16 +7,18 @@
 #
 #   tools/profile-frame.sh [FRAMES]      default 200 measured frames
 #
-# Writes build/evidence-release/profile/summary.txt and the callgrind files.
+# Builds preset profile (build/evidence-profile); writes profile/summary.txt
+# and the callgrind files there.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-build="$root/build/evidence-release"
+build="$root/build/evidence-profile"
 out="$build/profile"
 frames="${1:-200}"
 warm_up=30
 
-cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DORVANE_WARNINGS_AS_ERRORS=ON >/dev/null
-cmake --build "$build" --target frame_bench >/dev/null
+cd "$root"
+cmake --preset profile >/dev/null
+cmake --build --preset profile >/dev/null
 rm -rf "$out"
 mkdir -p "$out"
 modes=(ours floor floor+lookups floor+lookups+matrices)

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Builds the Windows program with mingw-w64 and runs its scenarios under Wine
 # (tests/wine), each on a private Xvfb server, comparing its pictures with
-# the Linux build's (the release preset's, or ORVANE_LINUX_BUILD's, whose
-# orvane-demo is built here if it is not up to date). The math tests and the
+# the Linux build's: the release preset's, configured and brought up to date
+# here, or ORVANE_LINUX_BUILD's, whose orvane-demo and picture_check are only
+# brought up to date. The math tests and the
 # window and loop tests that use only Win32 are built for Windows too and run
 # in the same Wine prefix.
 set -euo pipefail
@@ -13,7 +14,7 @@ linux_build="$(realpath -m "${ORVANE_LINUX_BUILD:-build/release}")"
 bash tools/build-windows.sh
 bash tools/build-windows-deps.sh googletest
 bash tools/setup.sh
-if [ "$linux_build" = "$root/build/release" ]; then
+if [ -z "${ORVANE_LINUX_BUILD:-}" ]; then
   cmake --preset release >/dev/null
 fi
 cmake --build "$linux_build" --target orvane-demo picture_check

@@ -1,5 +1,6 @@
-// 100,000 frames of the whole program: no GL error, the angle exactly as
-// the repeated float addition predicts, no growth in memory.
+// ORVANE_LONG_RUN_FRAMES frames of the whole program (100,000 in the builds
+// without a sanitizer): no GL error, the angle exactly as the repeated float
+// addition predicts, no growth in memory.
 #include "ProgramRun.h"
 
 #include "app/Globals.h"
@@ -15,7 +16,7 @@
 
 namespace {
 
-const int frameCount = 100000;
+const int frameCount = ORVANE_LONG_RUN_FRAMES;
 
 // AddressSanitizer keeps freed blocks resident in its quarantine (up to
 // 256 MiB), so resident memory there measures the quarantine, not the
@@ -57,7 +58,7 @@ float InvOfTextureShader()
 
 }  // namespace
 
-TEST(LongRun, HundredThousandFramesWithoutAGlErrorAndWithTheAngleNeverWrapped)
+TEST(LongRun, ManyFramesWithoutAGlErrorAndWithTheAngleNeverWrapped)
 {
     float predictedAngle = 0;
     int framesWithAnError = 0;
@@ -114,13 +115,14 @@ TEST(LongRun, HundredThousandFramesWithoutAGlErrorAndWithTheAngleNeverWrapped)
         afterRun = afterRun + 0.4f;
     }
     EXPECT_EQ(Bits(rotationAngle), Bits(afterRun));
-    // Never reduced modulo 360: about 40,000 degrees, coarsened by the float sum.
-    EXPECT_GT(rotationAngle, 39000.0f);
-    EXPECT_LT(rotationAngle, 41000.0f);
+    // Never reduced modulo 360: about 0.4 degrees a frame (40,000 after
+    // 100,000 frames), coarsened by the float sum.
+    EXPECT_GT(rotationAngle, 0.39f * frameCount);
+    EXPECT_LT(rotationAngle, 0.41f * frameCount);
     EXPECT_NE(rotationAngle, 0.4f * (frameCount + 2)) << "the float sum coarsens; a product would not";
 
     RecordProperty("rss_kib_at_frame_1000", std::to_string(residentAtFrame1000));
-    RecordProperty("rss_kib_at_frame_100000", std::to_string(residentAtEnd));
+    RecordProperty("rss_kib_at_last_frame", std::to_string(residentAtEnd));
     if (!addressSanitizerHoldsFreedMemory) {
         EXPECT_LT(residentAtEnd - residentAtFrame1000, 16 * 1024) << "resident memory grew over the run";
     }

@@ -14,9 +14,8 @@ exec 9>"$prefix.lock"
 flock 9
 [ -f "$ready" ] && exit 0
 
-export WINEPREFIX="$prefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
-wine=wine
-[ -x /usr/lib/wine/wine64 ] && wine=/usr/lib/wine/wine64
+WINEPREFIX="$prefix"
+source "$(dirname "${BASH_SOURCE[0]}")/wine_env.sh"
 rm -rf "$prefix"
 timeout 240 "$wine" wineboot --init
 timeout 60 "$wine" reg add 'HKCU\Software\Wine\WineDbg' /v ShowCrashDialog /t REG_DWORD /d 0 /f

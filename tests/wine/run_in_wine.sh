@@ -8,9 +8,8 @@ here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 prefix="$(realpath -m "$1")"
 shift
 bash "$here/prepare_prefix.sh" "$prefix" >/dev/null 2>&1 || { echo "could not prepare the Wine prefix $prefix" >&2; exit 1; }
-export WINEPREFIX="$prefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
-wine=wine
-[ -x /usr/lib/wine/wine64 ] && wine=/usr/lib/wine/wine64
+WINEPREFIX="$prefix"
+source "$here/wine_env.sh"
 # Wine's own processes (the wineserver and its services) outlive a program
 # for a while and keep the output they were started with. Started first here,
 # away from the caller's output, they do not keep the caller waiting, and

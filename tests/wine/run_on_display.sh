@@ -5,12 +5,12 @@
 # keep the display they were started on, which ends with the run.
 set -uo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
-prefix="$(realpath -m "$1")"
+WINEPREFIX="$(realpath -m "$1")"
+source "$here/wine_env.sh"
 stop_wine() {
-  WINEPREFIX="$prefix" wineserver -k 2>/dev/null
-  WINEPREFIX="$prefix" wineserver -w 2>/dev/null
+  wineserver -k 2>/dev/null
+  wineserver -w 2>/dev/null
 }
 export -f stop_wine
-export prefix
 stop_wine
 "$here/../../tools/with-xvfb.sh" bash -c 'bash "$0" "$@"; status=$?; stop_wine; exit $status' "$here/run_in_wine.sh" "$@"

@@ -9,12 +9,9 @@
 #   ORVANE_MESSAGE_BOXES  message-boxes.exe, lists the message boxes shown
 #   ORVANE_PICTURE_CHECK  the Linux build of picture_check (tests/support)
 
-export WINEPREFIX="$ORVANE_WINE_PREFIX"
-export WINEDEBUG=-all
-export WINEDLLOVERRIDES="mscoree,mshtml="
-wine=wine
-[ -x /usr/lib/wine/wine64 ] && wine=/usr/lib/wine/wine64
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
+WINEPREFIX="$ORVANE_WINE_PREFIX"
+source "$here/wine_env.sh"
 scratch="$(mktemp -d)"
 demo_pid=""
 
