@@ -37,15 +37,8 @@ case "$scenario" in
 gl-*) demo_environment=("MESA_GL_VERSION_OVERRIDE=${scenario#gl-}") ;;
 esac
 
-rm -rf "$out"
-mkdir -p "$out" || fail "cannot create $out"
-if [ "$scenario" = missing-basic-shader ]; then
-  run_folder="$out/run"
-  mkdir -p "$run_folder" || fail "cannot create $run_folder"
-  cp "$shaders"/basic.fp "$shaders"/tex.vp "$shaders"/tex.fp "$run_folder/" || fail "no shader files in $shaders"
-else
-  run_folder="${6:-$(dirname "$demo")}"
-fi
+source "$(dirname "${BASH_SOURCE[0]}")/../support/run_folder.sh"
+prepare_run_folder "$scenario" "$shaders" "$out" "${6:-$(dirname "$demo")}"
 
 # Windows titled like the demo's, "id WIDTHxHEIGHT" a line. (xdotool's
 # search does not see the message boxes' titles; xwininfo does.)

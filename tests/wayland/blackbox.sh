@@ -77,15 +77,8 @@ await_exit() {
 
 [ -n "${ORVANE_WESTON_CONTROL:-}" ] && [ -n "${WAYLAND_DISPLAY:-}" ] || fail "start this through tools/with-weston.sh"
 [ -z "${DISPLAY:-}" ] || fail "an X display is set; the run must be Wayland alone"
-rm -rf "$out"
-mkdir -p "$out" || fail "cannot create $out"
-if [ "$scenario" = missing-basic-shader ]; then
-  run_folder="$out/run"
-  mkdir -p "$run_folder" || fail "cannot create $run_folder"
-  cp "$shaders"/basic.fp "$shaders"/tex.vp "$shaders"/tex.fp "$run_folder/" || fail "no shader files in $shaders"
-else
-  run_folder="$(dirname "$demo")"
-fi
+source "$(dirname "${BASH_SOURCE[0]}")/../support/run_folder.sh"
+prepare_run_folder "$scenario" "$shaders" "$out" "$(dirname "$demo")"
 
 cd "$run_folder" || fail "no folder $run_folder"
 # Without zenity SDL cannot show a box on Wayland; PATH holds none here.
