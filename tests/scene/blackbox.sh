@@ -18,6 +18,9 @@
 # (XVFB_SCREEN), whose colours may have only 5, 6 and 5 bits.
 # screen-8-bit: a screen with no GL visual: one box ("OPENGL DID NOT INIT",
 # the only box that comes alone), the window stays up, Escape gives exit 1.
+# indirect-glx: the same with indirect GLX (LIBGL_ALWAYS_INDIRECT=1), whose
+# context the server refuses, or (with the server's +iglx) makes but cannot
+# describe: its version strings are empty.
 # Screenshots are left in OUT; PICTURE_CHECK (tests/support) probes them.
 set -uo pipefail
 scenario="$1"
@@ -35,6 +38,7 @@ fail() {
 demo_environment=()
 case "$scenario" in
 gl-*) demo_environment=("MESA_GL_VERSION_OVERRIDE=${scenario#gl-}") ;;
+indirect-glx) demo_environment=(LIBGL_ALWAYS_INDIRECT=1) ;;
 esac
 
 source "$(dirname "${BASH_SOURCE[0]}")/../support/run_folder.sh"
@@ -175,7 +179,7 @@ missing-basic-shader | gl-1.4 | gl-1.1)
   kill -0 "$pid" 2>/dev/null || fail "the demo ended after the boxes"
   [ "$(titled_windows | grep -vc "^$window ")" = 0 ] || fail "another box appeared"
   ;;
-screen-8-bit)
+screen-8-bit | indirect-glx)
   box="$(await_new_window '.*' "$window")" || fail "no box appeared"
   xdotool key --window "$box" Return || fail "xdotool could not press Return"
   await_gone "$box" || fail "Return did not dismiss the box"
