@@ -6,7 +6,8 @@
 #   blackbox.sh missing-basic-shader DEMO SHADERS OUT PICTURE_CHECK
 # final-picture: run from FOLDER, by default the demo's own folder, where the
 # build puts the shader files (DEMO may be a launcher that finds them from
-# anywhere); a 1024x768 window with grey corners and a textured cube;
+# anywhere); a 1024x768 window with grey corners and a cube that shows the
+# copied source pass (picture_check final);
 # space shows the source pass alone; Escape ends the program with exit code 1.
 # missing-basic-shader: "basic.vp" is absent; two boxes captioned with the
 # window's title appear one after the other, Return dismisses each, the
@@ -143,6 +144,9 @@ final-picture)
   done
   reject_pixel final 512 384 "$grey"
   reject_pixel final 512 384 "$blue"
+  # The cube shows the copied source pass: its blue and its green.
+  "$picture_check" --channel-tolerance "$channel_tolerance" final "$out/final.png" ||
+    fail "final: the picture is not the final one"
 
   xdotool key --window "$window" space || fail "xdotool could not press space"
   await_pixel "$window" source 1023 0 "$blue"
