@@ -119,6 +119,13 @@ await_pixel() {
   fail "$name: pixel ($x, $y) did not turn ($want)"
 }
 
+# zink's software path presents through X_PutImage, which the server refuses
+# (BadMatch) on a 16-bit screen, and the window stays black: a driver limit.
+if [ "$scenario" = final-picture-16-bit ] && [ "${MESA_LOADER_DRIVER_OVERRIDE:-}" = zink ]; then
+  echo "SKIP: zink cannot present on a 16-bit screen (X_PutImage BadMatch, the window stays black)"
+  exit 77
+fi
+
 grey='128 128 128'
 blue='0 0 255'
 # Every channel within one step of the colour asked for.
