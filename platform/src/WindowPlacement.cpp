@@ -1,5 +1,6 @@
 // Style, position, size and z-order of windows, and the screen size. A window
-// has no frame of its own here, so its outer size is its SDL window's size.
+// has no frame of its own here, so its outer size is its SDL window's size;
+// its outer corner is that of the frame a window manager draws around it.
 #include "Internal.h"
 
 #include <algorithm>
@@ -53,7 +54,7 @@ void Move(WindowRecord& record, int x, int y)
     record.y = y;
     record.defaultPosition = false;
     if (record.native != nullptr && !record.fullscreen) {
-        SDL_SetWindowPosition(record.native, x, y);
+        PlaceOuterCorner(record.native, x, y);
     }
 }
 
@@ -165,7 +166,9 @@ BOOL GetWindowRect(HWND window, LPRECT rect)
     int width = record->width;
     int height = record->height;
     if (!record->fullscreen && record->native != nullptr) {
-        SDL_GetWindowPosition(record->native, &x, &y);
+        const SDL_Point corner = OuterCorner(record->native);
+        x = corner.x;
+        y = corner.y;
         SDL_GetWindowSize(record->native, &width, &height);
     }
     *rect = RECT{x, y, x + width, y + height};
