@@ -186,6 +186,10 @@ void ApplyBorder(WindowRecord& record);
 // putting it there.
 SDL_Point OuterCorner(SDL_Window* native);
 void PlaceOuterCorner(SDL_Window* native, int x, int y);
+// Waits a while at most until a window manager that frames the native window
+// has done what was asked of it last: drawn the frame or none, or, for a
+// hidden window, let it go.
+void AwaitFrame(SDL_Window* native);
 // Destroys the native windows retired while a GL context was current on them,
 // once no context is current on them any more.
 void DestroyRetiredNativeWindows();

@@ -46,6 +46,11 @@ void PlaceInZOrder(WindowRecord& record, HWND insertAfter)
     }
 }
 
+bool Borderless(const WindowRecord& record)
+{
+    return record.native != nullptr && (SDL_GetWindowFlags(record.native) & SDL_WINDOW_BORDERLESS) != 0;
+}
+
 // While SDL shows a display mode through the window, SDL owns its geometry:
 // placement is only recorded until the window leaves SDL's full screen.
 void Move(WindowRecord& record, int x, int y)
@@ -120,6 +125,7 @@ BOOL SetWindowPos(HWND window, HWND insertAfter, int x, int y, int width, int he
     }
     const bool moved = (flags & SWP_NOMOVE) == 0 && (x != record->x || y != record->y);
     const bool sized = (flags & SWP_NOSIZE) == 0 && (width != record->width || height != record->height);
+    const bool borderless = Borderless(*record);
     if ((flags & SWP_NOZORDER) == 0) {
         PlaceInZOrder(*record, insertAfter);
     }
@@ -136,6 +142,10 @@ BOOL SetWindowPos(HWND window, HWND insertAfter, int x, int y, int width, int he
     }
     if ((flags & SWP_FRAMECHANGED) != 0) {
         ApplyBorder(*record);
+    }
+    // The next placement starts from the frame the window manager draws now.
+    if (Borderless(*record) != borderless) {
+        AwaitFrame(record->native);
     }
     if ((flags & SWP_SHOWWINDOW) != 0) {
         ChangeVisibility(window, true);
