@@ -3,6 +3,8 @@
 
 #include <SDL_syswm.h>
 
+#include <cstring>
+
 // Xlib's macros (None, Bool) must follow GoogleTest's headers.
 #include <X11/Xlib.h>
 
@@ -134,10 +136,13 @@ TEST_F(Placement, OuterCornerIsTheFramesWithOrWithoutAWindowManager)
         EXPECT_EQ(rect.top, test.set.top) << test.style;
         EXPECT_EQ(rect.right, test.set.right) << test.style;
         EXPECT_EQ(rect.bottom, test.set.bottom) << test.style;
-        POINT corner{};
-        ASSERT_TRUE(TopLevelCorner(natives.front(), corner));
-        EXPECT_EQ(corner.x, test.set.left) << test.style;
-        EXPECT_EQ(corner.y, test.set.top) << test.style;
+        // Wayland gives a client no say in where its window goes.
+        if (std::strcmp(SDL_GetCurrentVideoDriver(), "x11") == 0) {
+            POINT corner{};
+            ASSERT_TRUE(TopLevelCorner(natives.front(), corner));
+            EXPECT_EQ(corner.x, test.set.left) << test.style;
+            EXPECT_EQ(corner.y, test.set.top) << test.style;
+        }
         int width = 0;
         int height = 0;
         SDL_GetWindowSize(natives.front(), &width, &height);
