@@ -102,7 +102,7 @@ bool CoversScreen(const WindowRecord& record, const DisplayModeInfo& screen)
 void LeaveSdlFullScreen(WindowRecord& record)
 {
     SDL_SetWindowFullscreen(record.native, 0);
-    SDL_SetWindowPosition(record.native, record.x, record.y);
+    PlaceOuterCorner(record.native, record.x, record.y);
     SDL_SetWindowSize(record.native, record.width > 0 ? record.width : 1, record.height > 0 ? record.height : 1);
     record.fullscreen = false;
 }

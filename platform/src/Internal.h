@@ -199,6 +199,15 @@ void ReleaseNativeWindow(WindowRecord& record);
 // The style the window's frame was last computed from, and computing it anew.
 LONG FrameStyle(const WindowRecord& record);
 void ApplyBorder(WindowRecord& record);
+// The corner of a native window's outer rectangle, that of the frame a
+// window manager draws around it (a window without a frame has none), and
+// putting it there.
+SDL_Point OuterCorner(SDL_Window* native);
+void PlaceOuterCorner(SDL_Window* native, int x, int y);
+// Waits a while at most until a window manager that frames the native window
+// has done what was asked of it last: drawn the frame or none, or, for a
+// hidden window, let it go.
+void AwaitFrame(SDL_Window* native);
 // Destroys the native windows retired while a GL context was current on them,
 // once no context is current on them any more.
 void DestroyRetiredNativeWindows();

@@ -95,7 +95,9 @@ bool CreateNativeWindow(WindowRecord& record, const PIXELFORMATDESCRIPTOR* glFor
         flags |= SDL_WINDOW_ALWAYS_ON_TOP;
     }
     if (record.native != nullptr) {
-        SDL_GetWindowPosition(record.native, &record.x, &record.y);
+        const SDL_Point corner = OuterCorner(record.native);
+        record.x = corner.x;
+        record.y = corner.y;
     }
     const int x = record.defaultPosition ? static_cast<int>(SDL_WINDOWPOS_UNDEFINED) : record.x;
     const int y = record.defaultPosition ? static_cast<int>(SDL_WINDOWPOS_UNDEFINED) : record.y;

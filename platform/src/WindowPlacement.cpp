@@ -1,5 +1,6 @@
 // Style, position, size and z-order of windows, and the screen size. A window
-// has no frame of its own here, so its outer size is its SDL window's size.
+// has no frame of its own here, so its outer size is its SDL window's size;
+// its outer corner is that of the frame a window manager draws around it.
 #include "Internal.h"
 
 #include <algorithm>
@@ -45,6 +46,11 @@ void PlaceInZOrder(WindowRecord& record, HWND insertAfter)
     }
 }
 
+bool Borderless(const WindowRecord& record)
+{
+    return record.native != nullptr && (SDL_GetWindowFlags(record.native) & SDL_WINDOW_BORDERLESS) != 0;
+}
+
 // While SDL shows a display mode through the window, SDL owns its geometry:
 // placement is only recorded until the window leaves SDL's full screen.
 void Move(WindowRecord& record, int x, int y)
@@ -53,7 +59,7 @@ void Move(WindowRecord& record, int x, int y)
     record.y = y;
     record.defaultPosition = false;
     if (record.native != nullptr && !record.fullscreen) {
-        SDL_SetWindowPosition(record.native, x, y);
+        PlaceOuterCorner(record.native, x, y);
     }
 }
 
@@ -119,6 +125,7 @@ BOOL SetWindowPos(HWND window, HWND insertAfter, int x, int y, int width, int he
     }
     const bool moved = (flags & SWP_NOMOVE) == 0 && (x != record->x || y != record->y);
     const bool sized = (flags & SWP_NOSIZE) == 0 && (width != record->width || height != record->height);
+    const bool borderless = Borderless(*record);
     if ((flags & SWP_NOZORDER) == 0) {
         PlaceInZOrder(*record, insertAfter);
     }
@@ -135,6 +142,10 @@ BOOL SetWindowPos(HWND window, HWND insertAfter, int x, int y, int width, int he
     }
     if ((flags & SWP_FRAMECHANGED) != 0) {
         ApplyBorder(*record);
+    }
+    // The next placement starts from the frame the window manager draws now.
+    if (Borderless(*record) != borderless) {
+        AwaitFrame(record->native);
     }
     if ((flags & SWP_SHOWWINDOW) != 0) {
         ChangeVisibility(window, true);
@@ -165,7 +176,9 @@ BOOL GetWindowRect(HWND window, LPRECT rect)
     int width = record->width;
     int height = record->height;
     if (!record->fullscreen && record->native != nullptr) {
-        SDL_GetWindowPosition(record->native, &x, &y);
+        const SDL_Point corner = OuterCorner(record->native);
+        x = corner.x;
+        y = corner.y;
         SDL_GetWindowSize(record->native, &width, &height);
     }
     *rect = RECT{x, y, x + width, y + height};

@@ -1,7 +1,48 @@
 // Style, placement, z-order, screen size and the cursor counter.
 #include "WindowFixture.h"
 
+#include <SDL_syswm.h>
+
+#include <cstring>
+
+// Xlib's macros (None, Bool) must follow GoogleTest's headers.
+#include <X11/Xlib.h>
+
 namespace {
+
+// The outer corner as the X server has it: that of the top-level window that
+// holds the native window, the frame where a window manager put one around it.
+bool TopLevelCorner(SDL_Window* native, POINT& corner)
+{
+    SDL_SysWMinfo info{};
+    SDL_VERSION(&info.version);
+    if (SDL_GetWindowWMInfo(native, &info) == SDL_FALSE || info.subsystem != SDL_SYSWM_X11) {
+        return false;
+    }
+    Display* display = info.info.x11.display;
+    ::Window window = info.info.x11.window;
+    XSync(display, False);
+    for (;;) {
+        ::Window root = 0;
+        ::Window parent = 0;
+        ::Window* children = nullptr;
+        unsigned int count = 0;
+        if (XQueryTree(display, window, &root, &parent, &children, &count) == 0) {
+            return false;
+        }
+        XFree(children);
+        if (parent == root) {
+            break;
+        }
+        window = parent;
+    }
+    XWindowAttributes attributes{};
+    if (XGetWindowAttributes(display, window, &attributes) == 0) {
+        return false;
+    }
+    corner = POINT{attributes.x, attributes.y};
+    return true;
+}
 
 class Placement : public WindowFixture {
 protected:
@@ -69,6 +110,63 @@ TEST_F(Placement, SetWindowPosHonoursNoMoveAndNoSize)
         EXPECT_EQ(rect.right, test.expected.right) << test.flags;
         EXPECT_EQ(rect.bottom, test.expected.bottom) << test.flags;
     }
+}
+
+// Under a window manager the outer corner is the frame's, as on Win32; the
+// client area keeps the size that was set. Without one, nothing differs.
+TEST_F(Placement, OuterCornerIsTheFramesWithOrWithoutAWindowManager)
+{
+    const std::vector<SDL_Window*> natives = NativeWindows();
+    ASSERT_EQ(natives.size(), 1u);
+    struct Case {
+        LONG style;
+        RECT set;
+    };
+    const Case cases[] = {
+        {static_cast<LONG>(WS_OVERLAPPEDWINDOW), {40, 50, 240, 150}},
+        {static_cast<LONG>(WS_POPUP), {30, 60, 130, 140}},
+        {static_cast<LONG>(WS_OVERLAPPEDWINDOW), {70, 80, 370, 280}},
+    };
+    for (const Case& test : cases) {
+        SetWindowLongA(window, GWL_STYLE, static_cast<LONG>(static_cast<DWORD>(test.style) | WS_VISIBLE));
+        SetWindowPos(window, nullptr, test.set.left, test.set.top, test.set.right - test.set.left,
+                     test.set.bottom - test.set.top, SWP_NOZORDER | SWP_FRAMECHANGED);
+        const RECT rect = Rect();
+        EXPECT_EQ(rect.left, test.set.left) << test.style;
+        EXPECT_EQ(rect.top, test.set.top) << test.style;
+        EXPECT_EQ(rect.right, test.set.right) << test.style;
+        EXPECT_EQ(rect.bottom, test.set.bottom) << test.style;
+        // Wayland gives a client no say in where its window goes.
+        if (std::strcmp(SDL_GetCurrentVideoDriver(), "x11") == 0) {
+            POINT corner{};
+            ASSERT_TRUE(TopLevelCorner(natives.front(), corner));
+            EXPECT_EQ(corner.x, test.set.left) << test.style;
+            EXPECT_EQ(corner.y, test.set.top) << test.style;
+        }
+        int width = 0;
+        int height = 0;
+        SDL_GetWindowSize(natives.front(), &width, &height);
+        EXPECT_EQ(width, test.set.right - test.set.left) << test.style;
+        EXPECT_EQ(height, test.set.bottom - test.set.top) << test.style;
+    }
+}
+
+// Setting a pixel format replaces the native window by an OpenGL one, in the
+// same place.
+TEST_F(Placement, PixelFormatKeepsThePlacement)
+{
+    HWND plain = MakeWindow(nullptr, 200, 100);
+    ShowWindow(plain, SW_SHOW);
+    SetWindowPos(plain, nullptr, 60, 70, 200, 100, SWP_NOZORDER);
+    HDC deviceContext = GetDC(plain);
+    ASSERT_TRUE(SetPixelFormat(deviceContext, ChoosePixelFormat(deviceContext, &programFormat), &programFormat));
+    ReleaseDC(plain, deviceContext);
+    RECT rect{};
+    ASSERT_TRUE(GetWindowRect(plain, &rect));
+    EXPECT_EQ(rect.left, 60);
+    EXPECT_EQ(rect.top, 70);
+    EXPECT_EQ(rect.right, 260);
+    EXPECT_EQ(rect.bottom, 170);
 }
 
 TEST_F(Placement, SwpShowWindowShowsAHiddenWindow)

@@ -1,6 +1,7 @@
 #include "X11CloseRequest.h"
 
 #include <X11/Xlib.h>
+#include <X11/Xmu/WinUtil.h>
 #include <X11/Xutil.h>
 
 #include <cstring>
@@ -54,8 +55,10 @@ int RequestCloseOfWindowsNamed(const char* name)
     const XErrorHandler previousHandler = XSetErrorHandler(IgnoreVanishedWindow);
     if (XQueryTree(display, DefaultRootWindow(display), &root, &parent, &children, &count) != 0) {
         for (unsigned int index = 0; index < count; ++index) {
-            if (Named(display, children[index], name)) {
-                SendDeleteWindow(display, children[index]);
+            // A window manager puts each client window inside a frame of its own.
+            const Window client = XmuClientWindow(display, children[index]);
+            if (Named(display, client, name)) {
+                SendDeleteWindow(display, client);
                 ++sent;
             }
         }
