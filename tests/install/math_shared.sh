@@ -12,5 +12,5 @@ generator="$4"
 rm -rf "$prefix"
 cmake -S "$source_dir" -B "$build" -G "$generator" -DCMAKE_BUILD_TYPE=Release -DBUILD_SHARED_LIBS=ON \
   -DORVANE_BUILD_TESTS=OFF -DORVANE_BUILD_BENCHMARKS=OFF >/dev/null
-cmake --build "$build" --target math
+cmake --build "$build" --target orvane_math
 cmake --install "$build" --component math --prefix "$prefix"

@@ -6,11 +6,13 @@
 // left, where the double sum keeps both). a.RotateZ(30, 1), a * RotationZ(30)
 // with sine and cosine taken in double, runs in the library's own compiled
 // code, where the two products run inline here. Exit code 0 when all agree.
-#include "math/Matrix4f.h"
+#include <orvane/math/Matrix4f.h>
 
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+
+using orvane::Matrix4f;
 
 namespace {
 

@@ -5,13 +5,15 @@
 // The matrix products of Matrix4f, one set of kernels per instruction set,
 // chosen once at run time from what the processor offers. Every set gives
 // the same bits for every result that is not NaN; they differ only in speed.
-// (The matrix-vector product stays inline in Matrix4f.h: a call costs it
-// more than AVX saves.)
 //
 // The kernels assume the default floating-point environment: round to
 // nearest even, no flush-to-zero, no denormals-are-zero.
 
-enum class ProductKernelPath { Baseline, Avx, Avx2Fma };
+#if defined(__GNUC__) && (defined(__x86_64__) || defined(__i386__))
+#define ORVANE_WIDE_PRODUCT_KERNELS 1
+#endif
+
+namespace orvane::detail {
 
 struct ProductKernels {
     // r[4i + j] = sum over k of a[4i + k] b[4k + j], each product in double,
@@ -22,8 +24,7 @@ struct ProductKernels {
 };
 
 extern const ProductKernels baselineKernels;
-#if defined(__GNUC__) && (defined(__x86_64__) || defined(__i386__))
-#define ORVANE_WIDE_PRODUCT_KERNELS 1
+#if ORVANE_WIDE_PRODUCT_KERNELS
 extern const ProductKernels avxKernels;
 extern const ProductKernels avx2FmaKernels;
 #endif
@@ -36,3 +37,5 @@ inline const ProductKernels& ActiveProductKernels()
 {
     return *activeProductKernels.load(std::memory_order_relaxed);
 }
+
+}  // namespace orvane::detail
