@@ -6,9 +6,17 @@
 
 #include <deque>
 
-#include "math/Matrix4f.h"
+#include <orvane/math/Matrix4f.h>
+#include <orvane/math/Vector2f.h>
+#include <orvane/math/Vector3f.h>
 #include "shader/ShaderProgram.h"
 #include "window/Window.h"
+
+// The math library's names the application uses.
+using orvane::Matrix4f;
+using orvane::Perspective;
+using orvane::Vector2f;
+using orvane::Vector3f;
 
 // The application's state, alive for the whole process. InitGL fills it,
 // RenderFrame draws from it and Shutdown releases its GL objects.

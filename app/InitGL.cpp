@@ -1,8 +1,6 @@
 #include "app/App.h"
 #include "app/Globals.h"
 #include "app/SceneConstants.h"
-#include "math/Vector2f.h"
-#include "math/Vector3f.h"
 
 #include <vector>
 

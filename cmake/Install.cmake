@@ -75,12 +75,12 @@ else()
 endif()
 
 set(math_cmake_dir ${CMAKE_INSTALL_LIBDIR}/cmake/OrvaneMath)
-install(TARGETS math EXPORT OrvaneMathTargets
+install(TARGETS orvane_math EXPORT OrvaneMathTargets
   ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT math
   LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT demo NAMELINK_COMPONENT math
   RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT math
   PUBLIC_HEADER DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/orvane/math COMPONENT math
-  INCLUDES DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/orvane)
+  INCLUDES DESTINATION ${CMAKE_INSTALL_INCLUDEDIR})
 install(EXPORT OrvaneMathTargets NAMESPACE Orvane:: DESTINATION ${math_cmake_dir} COMPONENT math)
 configure_package_config_file(${orvane_packaging}/OrvaneMathConfig.cmake.in ${orvane_generated}/OrvaneMathConfig.cmake
   INSTALL_DESTINATION ${math_cmake_dir})
@@ -91,5 +91,6 @@ install(FILES ${orvane_generated}/OrvaneMathConfig.cmake ${orvane_generated}/Orv
 file(RELATIVE_PATH ORVANE_PC_TO_PREFIX ${CMAKE_INSTALL_FULL_LIBDIR}/pkgconfig ${CMAKE_INSTALL_PREFIX})
 string(REGEX REPLACE "/$" "" ORVANE_PC_TO_PREFIX "${ORVANE_PC_TO_PREFIX}")
 string(JOIN " " ORVANE_PC_EXACT_FLOAT_FLAGS ${ORVANE_EXACT_FLOAT_FLAGS})
+string(JOIN " " ORVANE_PC_EXACT_FLOAT_LINK_FLAGS ${ORVANE_EXACT_FLOAT_LINK_FLAGS})
 configure_file(${orvane_packaging}/orvane-math.pc.in ${orvane_generated}/orvane-math.pc @ONLY)
 install(FILES ${orvane_generated}/orvane-math.pc DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig COMPONENT math)

@@ -3,12 +3,7 @@
 // oracle. Any difference aborts with the operation, the element and both
 // bit patterns. Every input is checked on every Matrix4f product kernel path
 // the processor offers.
-#include "math/MathUtil.h"
-#include "math/Matrix3f.h"
-#include "math/Matrix4f.h"
-#include "math/Vector3f.h"
-#include "math/Vector4f.h"
-#include "math/testing/ProductKernelSelection.h"
+#include "LibraryNames.h"
 
 #include <cmath>
 #include <cstddef>

@@ -6,7 +6,7 @@
 #include "FrameBench.h"
 
 #include "app/SceneConstants.h"
-#include "math/Matrix4f.h"
+#include <orvane/math/Matrix4f.h>
 
 #include <epoxy/gl.h>
 
@@ -16,6 +16,9 @@
 #include <iterator>
 #include <string>
 #include <vector>
+
+using orvane::Matrix4f;
+using orvane::Perspective;
 
 namespace {
 

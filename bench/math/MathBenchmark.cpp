@@ -8,9 +8,7 @@
 // Inputs are passed through DoNotOptimize on every iteration, so neither side
 // can hoist the work out of the loop, and every result is consumed by it.
 
-#include "math/Matrix3f.h"
-#include "math/Matrix4f.h"
-#include "math/testing/ProductKernelSelection.h"
+#include "LibraryNames.h"
 
 #include <benchmark/benchmark.h>
 #include <glm/glm.hpp>

@@ -1,8 +1,6 @@
 // Counts heap allocations while every math operation runs; there must be none.
 
-#include "math/Matrix3f.h"
-#include "math/Matrix4f.h"
-
+#include "LibraryNames.h"
 #include "CountingAllocator.h"
 
 #include <gtest/gtest.h>

@@ -7,9 +7,7 @@
 // ORVANE_CROSS_PATH_CASES sets the number of cases per operation and path
 // (default 200000; the benchmark-sized run uses 10000000).
 
-#include "math/Matrix4f.h"
-#include "math/testing/ProductKernelSelection.h"
-
+#include "LibraryNames.h"
 #include "ExactFloat.h"
 
 #include <gtest/gtest.h>

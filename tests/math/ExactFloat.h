@@ -3,8 +3,7 @@
 // Bit-level comparison of floats, matrices and vectors, and the reference
 // recipes the tests compute expected values with.
 
-#include "math/Matrix3f.h"
-#include "math/Matrix4f.h"
+#include "LibraryNames.h"
 
 #include <gtest/gtest.h>
 

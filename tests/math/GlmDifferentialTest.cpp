@@ -11,9 +11,7 @@
 // GLM computes in float with other roundings, so agreement is within a few
 // ulp relative to the size of the values involved.
 
-#include "math/Matrix3f.h"
-#include "math/Matrix4f.h"
-
+#include "LibraryNames.h"
 #include "RandomMatrices.h"
 
 #include <glm/glm.hpp>

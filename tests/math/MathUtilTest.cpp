@@ -1,8 +1,4 @@
-#include "math/MathUtil.h"
-#include "math/Vector2f.h"
-#include "math/Vector3f.h"
-#include "math/Vector4f.h"
-
+#include "LibraryNames.h"
 #include "ExactFloat.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,4 @@
-#include "math/Matrix3f.h"
-
+#include "LibraryNames.h"
 #include "ElementWiseChecks.h"
 #include "ExactFloat.h"
 #include "RandomMatrices.h"

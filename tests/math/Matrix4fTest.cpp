@@ -1,5 +1,4 @@
-#include "math/Matrix4f.h"
-
+#include "LibraryNames.h"
 #include "ElementWiseChecks.h"
 #include "ExactFloat.h"
 #include "RandomMatrices.h"

@@ -1,5 +1,4 @@
-#include "math/Matrix4f.h"
-
+#include "LibraryNames.h"
 #include "ExactFloat.h"
 #include "RandomMatrices.h"
 
@@ -79,7 +78,8 @@ TEST(Matrix4fRotation, AxisThatRoundsToZeroLengthGivesTheIdentity)
     };
     for (const auto& axis : axes) {
         SCOPED_TRACE(axis[0]);
-        Matrix4f::Rotation(33, 1, 2, 3);
+        // Fills the rotation store first, which must not show through.
+        static_cast<void>(Matrix4f::Rotation(33, 1, 2, 3));
         EXPECT_TRUE(SameBits(Matrix4f::Rotation(45, axis[0], axis[1], axis[2]), identity));
     }
     EXPECT_TRUE(SameBits(Matrix4f().Rotate(45, 0, 0, 0, 1), identity));

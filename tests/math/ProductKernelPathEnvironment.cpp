@@ -2,7 +2,7 @@
 // environment variable ORVANE_MATH_KERNELS ("baseline", "avx", "avx2+fma"),
 // or on the path the library chooses when it is unset. Where the processor
 // cannot run the path, every test is skipped with a message saying so.
-#include "math/testing/ProductKernelSelection.h"
+#include "LibraryNames.h"
 
 #include <gtest/gtest.h>
 

@@ -2,8 +2,7 @@
 
 // Seeded random matrices and vectors, so every run sees the same inputs.
 
-#include "math/Matrix3f.h"
-#include "math/Matrix4f.h"
+#include "LibraryNames.h"
 
 #include <random>
 

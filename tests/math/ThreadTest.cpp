@@ -1,9 +1,7 @@
 // Threads that run products and rotations at the same time each get the
 // results a single thread gets, bit for bit.
 
-#include "math/Matrix3f.h"
-#include "math/Matrix4f.h"
-
+#include "LibraryNames.h"
 #include "ExactFloat.h"
 #include "RandomMatrices.h"
 

@@ -5,15 +5,16 @@
 #include "app/SceneConstants.h"
 #include "app/App.h"
 #include "app/Globals.h"
-#include "math/Matrix4f.h"
-#include "math/Vector2f.h"
-#include "math/Vector3f.h"
+#include <orvane/math/Vector4f.h>
 
 #include <gtest/gtest.h>
 
 #include <array>
 #include <cstdint>
 #include <vector>
+
+// The math names the scene tests use beside the application's (app/Globals.h).
+using orvane::Vector4f;
 
 // The scene as the program describes it, written out independently of the
 // program's own tables.

@@ -1,8 +1,10 @@
-#include "math/AxisRotation.h"
+#include "AxisRotation.h"
 
-#include "math/MathUtil.h"
+#include "orvane/math/MathUtil.h"
 
 #include <cmath>
+
+namespace orvane::detail {
 
 SineCosine SineCosineOfDegrees(float degrees)
 {
@@ -36,3 +38,5 @@ bool AxisRotationTermsOf(float degrees, float x, float y, float z, AxisRotationT
     terms.c = a.c;
     return true;
 }
+
+}  // namespace orvane::detail

@@ -1,8 +1,16 @@
-#include "math/Matrix4f.h"
+#include "orvane/math/Matrix4f.h"
 
-#include "math/AxisRotation.h"
+#include "AxisRotation.h"
 
 #include <cmath>
+
+namespace orvane {
+
+using detail::AxisRotationTerms;
+using detail::AxisRotationTermsOf;
+using detail::ScaledSum;
+using detail::SineCosine;
+using detail::SineCosineOfDegrees;
 
 namespace {
 
@@ -47,7 +55,8 @@ Matrix4f Matrix4f::Rotation(float degrees, float x, float y, float z)
     if (!AxisRotationTermsOf(degrees, x, y, z, r)) {
         return Matrix4f();
     }
-    Matrix4f& store = StoreOf<Operation::Rotation>();
+    // Rotation's result store, as the products have theirs (Matrix4f.cpp).
+    thread_local Matrix4f store;
     store = Matrix4f(ScaledSum(r.t, r.xx, r.c), ScaledSum(r.t, r.xy, -r.zs), ScaledSum(r.t, r.zx, r.ys), 0,
                      ScaledSum(r.t, r.xy, r.zs), ScaledSum(r.t, r.yy, r.c), ScaledSum(r.t, r.yz, -r.xs), 0,
                      ScaledSum(r.t, r.zx, -r.ys), ScaledSum(r.t, r.yz, r.xs), ScaledSum(r.t, r.zz, r.c), 0, 0, 0, 0, 1);
@@ -112,3 +121,5 @@ void Perspective(Matrix4f& m, float angle, float aspect, float near, float far)
     const float right = top * aspect;
     Frustum(m, -right, right, -top, top, near, far);
 }
+
+}  // namespace orvane

@@ -1,7 +1,15 @@
-#include "math/Matrix3f.h"
+#include "orvane/math/Matrix3f.h"
 
-#include "math/AxisRotation.h"
-#include "math/MathUtil.h"
+#include "AxisRotation.h"
+#include "orvane/math/MathUtil.h"
+
+namespace orvane {
+
+using detail::AxisRotationTerms;
+using detail::AxisRotationTermsOf;
+using detail::ScaledSum;
+using detail::SineCosine;
+using detail::SineCosineOfDegrees;
 
 // Results are built in a local temporary and only then given to the
 // receiver, so a receiver may also be the other operand (A *= A squares A).
@@ -188,3 +196,5 @@ Matrix3f Matrix3f::Rotate(float degrees, float x, float y, float z, int order) c
 {
     return Combined(*this, Rotation(degrees, x, y, z), order);
 }
+
+}  // namespace orvane

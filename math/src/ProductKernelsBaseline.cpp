@@ -1,8 +1,9 @@
 // The products with SSE2 alone, the x86-64 baseline (and plain C++ elsewhere).
-#include "math/ProductKernels.h"
+#include "ProductKernels.h"
 
 #include <cstring>
 
+namespace orvane::detail {
 namespace {
 
 void Product(const float* a, const float* b, float* r)
@@ -53,3 +54,5 @@ void ProductAssign(const float* a, const float* b, float* r)
 }  // namespace
 
 const ProductKernels baselineKernels = {Product, ProductAssign};
+
+}  // namespace orvane::detail

@@ -1,7 +1,10 @@
 #pragma once
 
-#include "math/Vector2f.h"
-#include "math/Vector3f.h"
+#include "FloatingPointEnvironment.h"
+#include "Vector2f.h"
+#include "Vector3f.h"
+
+namespace orvane {
 
 // 3x3 float matrix stored column-major, as glUniformMatrix3fv reads it with
 // transpose false: the entry in row r, column c is at linear index r + 3c.
@@ -25,69 +28,69 @@ public:
     {
     }
 
-    float operator()(int row, int column) const { return elements[row + 3 * column]; }
+    [[nodiscard]] float operator()(int row, int column) const { return elements[row + 3 * column]; }
     float& operator()(int row, int column) { return elements[row + 3 * column]; }
-    float operator[](int index) const { return elements[index]; }
+    [[nodiscard]] float operator[](int index) const { return elements[index]; }
     float& operator[](int index) { return elements[index]; }
 
     // The nine floats in linear order, ready for glUniformMatrix3fv.
-    const float* Data() const { return elements; }
-    float* Data() { return elements; }
+    [[nodiscard]] const float* Data() const { return elements; }
+    [[nodiscard]] float* Data() { return elements; }
 
     // Element-wise: one float operation per entry.
-    Matrix3f operator+(const Matrix3f& b) const;
+    [[nodiscard]] Matrix3f operator+(const Matrix3f& b) const;
     Matrix3f operator+=(const Matrix3f& b);
-    Matrix3f operator-(const Matrix3f& b) const;
+    [[nodiscard]] Matrix3f operator-(const Matrix3f& b) const;
     Matrix3f operator-=(const Matrix3f& b);
     // *this * -1.0f, so a zero entry becomes -0.
-    Matrix3f operator-() const;
-    Matrix3f operator*(float s) const;
+    [[nodiscard]] Matrix3f operator-() const;
+    [[nodiscard]] Matrix3f operator*(float s) const;
     Matrix3f operator*=(float s);
-    Matrix3f operator/(float s) const;
+    [[nodiscard]] Matrix3f operator/(float s) const;
     Matrix3f operator/=(float s);
 
     // R(r, c) = A(r, 0) B(0, c) + A(r, 1) B(1, c) + A(r, 2) B(2, c).
-    Matrix3f operator*(const Matrix3f& b) const;
+    [[nodiscard]] Matrix3f operator*(const Matrix3f& b) const;
     Matrix3f operator*=(const Matrix3f& b);
     // Component j is column j of this matrix dotted with v.
-    Vector3f operator*(const Vector3f& v) const;
+    [[nodiscard]] Vector3f operator*(const Vector3f& v) const;
 
     // Every pair of elements NearlyEqual.
-    bool operator==(const Matrix3f& b) const;
-    bool operator!=(const Matrix3f& b) const;
+    [[nodiscard]] bool operator==(const Matrix3f& b) const;
+    [[nodiscard]] bool operator!=(const Matrix3f& b) const;
 
-    Matrix3f Transpose() const;
+    [[nodiscard]] Matrix3f Transpose() const;
 
     // Plane transforms of (x, y, 1).
-    static Matrix3f Translation(float x, float y);
-    static Matrix3f Scaling(float sx, float sy);
+    [[nodiscard]] static Matrix3f Translation(float x, float y);
+    [[nodiscard]] static Matrix3f Scaling(float sx, float sy);
     // Angles in degrees; sine and cosine are taken in double, rounded to float.
-    static Matrix3f RotationX(float degrees);
-    static Matrix3f RotationY(float degrees);
-    static Matrix3f RotationZ(float degrees);
+    [[nodiscard]] static Matrix3f RotationX(float degrees);
+    [[nodiscard]] static Matrix3f RotationY(float degrees);
+    [[nodiscard]] static Matrix3f RotationZ(float degrees);
     // About the axis (x, y, z), normalised first. An axis whose length rounds
     // to 0 gives the identity.
-    static Matrix3f Rotation(float degrees, float x, float y, float z);
+    [[nodiscard]] static Matrix3f Rotation(float degrees, float x, float y, float z);
 
     // Appliers: with T the matrix of the matching builder, return *this * T
     // when order is 1 and T * *this for any other order.
-    Matrix3f Translate(float x, float y, int order) const;
-    Matrix3f Translate(const Vector2f& v, int order) const;
-    Matrix3f Scale(float sx, float sy, int order) const;
-    Matrix3f Scale(const Vector2f& v, int order) const;
-    Matrix3f RotateX(float degrees, int order) const;
-    Matrix3f RotateY(float degrees, int order) const;
-    Matrix3f RotateZ(float degrees, int order) const;
-    Matrix3f Rotate(float degrees, float x, float y, float z, int order) const;
+    [[nodiscard]] Matrix3f Translate(float x, float y, int order) const;
+    [[nodiscard]] Matrix3f Translate(const Vector2f& v, int order) const;
+    [[nodiscard]] Matrix3f Scale(float sx, float sy, int order) const;
+    [[nodiscard]] Matrix3f Scale(const Vector2f& v, int order) const;
+    [[nodiscard]] Matrix3f RotateX(float degrees, int order) const;
+    [[nodiscard]] Matrix3f RotateY(float degrees, int order) const;
+    [[nodiscard]] Matrix3f RotateZ(float degrees, int order) const;
+    [[nodiscard]] Matrix3f Rotate(float degrees, float x, float y, float z, int order) const;
 
 private:
     float elements[9];
 };
 
 // A[i] * s for every entry.
-Matrix3f operator*(float s, const Matrix3f& a);
+[[nodiscard]] Matrix3f operator*(float s, const Matrix3f& a);
 // s / A[i] for every entry (not an inverse).
-Matrix3f operator/(float s, const Matrix3f& a);
+[[nodiscard]] Matrix3f operator/(float s, const Matrix3f& a);
 
 // The products are defined here so that they inline where they are used.
 
@@ -143,3 +146,5 @@ inline Vector3f Vector3f::operator*=(const Matrix3f& a)
     *this = *this * a;
     return *this;
 }
+
+}  // namespace orvane

@@ -1,11 +1,12 @@
 // The products with AVX: four doubles per register, separate multiply and add.
-#include "math/ProductKernels.h"
+#include "ProductKernels.h"
 
 #if ORVANE_WIDE_PRODUCT_KERNELS
 #include <immintrin.h>
 
 #define ORVANE_KERNEL __attribute__((target("avx")))
 
+namespace orvane::detail {
 namespace {
 
 ORVANE_KERNEL inline __m256d MultiplyAdd(__m256d x, __m256d y, __m256d acc)
@@ -29,7 +30,9 @@ ORVANE_KERNEL inline __m128 FirstSum(const float*, __m256d wideA, __m128, __m256
 
 }  // namespace
 
-#include "math/WideProductKernels.inc"
+#include "WideProductKernels.inc"
 
 const ProductKernels avxKernels = {Product, ProductAssign};
+
+}  // namespace orvane::detail
 #endif

@@ -1,6 +1,7 @@
-#include "math/ProductKernels.h"
-#include "math/testing/ProductKernelSelection.h"
+#include "ProductKernels.h"
+#include "ProductKernelSelection.h"
 
+namespace orvane::detail {
 namespace {
 
 const ProductKernels* KernelsOf(ProductKernelPath path)
@@ -108,3 +109,5 @@ ProductKernelPath ActiveProductKernelPath()
     }
     return ProductKernelPath::Baseline;
 }
+
+}  // namespace orvane::detail

@@ -1,5 +1,9 @@
 #pragma once
 
+#include "FloatingPointEnvironment.h"
+
+namespace orvane {
+
 // Two floats x, y; a point or direction of the plane.
 class Vector2f {
 public:
@@ -9,3 +13,5 @@ public:
     float x;
     float y;
 };
+
+}  // namespace orvane

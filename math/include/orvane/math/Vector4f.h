@@ -1,5 +1,9 @@
 #pragma once
 
+#include "FloatingPointEnvironment.h"
+
+namespace orvane {
+
 class Matrix4f;
 
 // Four floats x, y, z, w. Index 0 to 3 names x, y, z, w; there is no range test.
@@ -8,12 +12,12 @@ public:
     constexpr Vector4f() : x(0.0f), y(0.0f), z(0.0f), w(0.0f) {}
     constexpr Vector4f(float x, float y, float z, float w) : x(x), y(y), z(z), w(w) {}
 
-    float operator[](int index) const { return index == 0 ? x : index == 1 ? y : index == 2 ? z : w; }
+    [[nodiscard]] float operator[](int index) const { return index == 0 ? x : index == 1 ? y : index == 2 ? z : w; }
     float& operator[](int index) { return index == 0 ? x : index == 1 ? y : index == 2 ? z : w; }
 
     // a.Transpose() * *this: component i is this vector dotted with column i
     // of a, so a point does not pick up a's translation this way.
-    Vector4f operator*(const Matrix4f& a) const;
+    [[nodiscard]] Vector4f operator*(const Matrix4f& a) const;
     // This vector becomes *this * a; returns a copy of its new value.
     Vector4f operator*=(const Matrix4f& a);
 
@@ -23,5 +27,4 @@ public:
     float w;
 };
 
-// The products with a Matrix4f are defined inline there.
-#include "math/Matrix4f.h"
+}  // namespace orvane

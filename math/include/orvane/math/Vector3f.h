@@ -1,5 +1,9 @@
 #pragma once
 
+#include "FloatingPointEnvironment.h"
+
+namespace orvane {
+
 class Matrix3f;
 
 // Three floats x, y, z. Index 0, 1, 2 names x, y, z; there is no range test.
@@ -8,12 +12,12 @@ public:
     constexpr Vector3f() : x(0.0f), y(0.0f), z(0.0f) {}
     constexpr Vector3f(float x, float y, float z) : x(x), y(y), z(z) {}
 
-    float operator[](int index) const { return index == 0 ? x : index == 1 ? y : z; }
+    [[nodiscard]] float operator[](int index) const { return index == 0 ? x : index == 1 ? y : z; }
     float& operator[](int index) { return index == 0 ? x : index == 1 ? y : z; }
 
     // The transpose of a times this vector: component j is row j of a dotted
     // with this vector, summed in double and rounded to float once.
-    Vector3f operator*(const Matrix3f& a) const;
+    [[nodiscard]] Vector3f operator*(const Matrix3f& a) const;
     // This vector becomes *this * a (read whole before it is written); returns a copy.
     Vector3f operator*=(const Matrix3f& a);
 
@@ -22,5 +26,7 @@ public:
     float z;
 };
 
+}  // namespace orvane
+
 // The products with a Matrix3f are defined inline there.
-#include "math/Matrix3f.h"
+#include "Matrix3f.h"

@@ -1,11 +1,12 @@
 // The products with AVX2 and FMA.
-#include "math/ProductKernels.h"
+#include "ProductKernels.h"
 
 #if ORVANE_WIDE_PRODUCT_KERNELS
 #include <immintrin.h>
 
 #define ORVANE_KERNEL __attribute__((target("avx2,fma")))
 
+namespace orvane::detail {
 namespace {
 
 ORVANE_KERNEL inline __m256d MultiplyAdd(__m256d x, __m256d y, __m256d acc)
@@ -37,7 +38,9 @@ ORVANE_KERNEL inline __m128 FirstSum(const float* a, __m256d, __m128 row0, __m25
 
 }  // namespace
 
-#include "math/WideProductKernels.inc"
+#include "WideProductKernels.inc"
 
 const ProductKernels avx2FmaKernels = {Product, ProductAssign};
+
+}  // namespace orvane::detail
 #endif

@@ -5,13 +5,23 @@
 // The matrix products of Matrix4f, one set of kernels per instruction set,
 // chosen once at run time from what the processor offers. Every set gives
 // the same bits for every result that is not NaN; they differ only in speed.
-// (The matrix-vector product stays inline in Matrix4f.h: a call costs it
-// more than AVX saves.)
 //
 // The kernels assume the default floating-point environment: round to
 // nearest even, no flush-to-zero, no denormals-are-zero.
 
-enum class ProductKernelPath { Baseline, Avx, Avx2Fma };
+#if defined(__GNUC__) && (defined(__x86_64__) || defined(__i386__))
+#define ORVANE_WIDE_PRODUCT_KERNELS 1
+#endif
+
+// The tables and the dispatch pointer stay inside the library: a shared
+// library exports functions only. (A Windows DLL exports no data either way.)
+#if defined(__GNUC__) && !defined(_WIN32)
+#define ORVANE_LIBRARY_INTERNAL __attribute__((visibility("hidden")))
+#else
+#define ORVANE_LIBRARY_INTERNAL
+#endif
+
+namespace orvane::detail {
 
 struct ProductKernels {
     // r[4i + j] = sum over k of a[4i + k] b[4k + j], each product in double,
@@ -21,18 +31,19 @@ struct ProductKernels {
     void (*productAssign)(const float* a, const float* b, float* r);
 };
 
-extern const ProductKernels baselineKernels;
-#if defined(__GNUC__) && (defined(__x86_64__) || defined(__i386__))
-#define ORVANE_WIDE_PRODUCT_KERNELS 1
-extern const ProductKernels avxKernels;
-extern const ProductKernels avx2FmaKernels;
+ORVANE_LIBRARY_INTERNAL extern const ProductKernels baselineKernels;
+#if ORVANE_WIDE_PRODUCT_KERNELS
+ORVANE_LIBRARY_INTERNAL extern const ProductKernels avxKernels;
+ORVANE_LIBRARY_INTERNAL extern const ProductKernels avx2FmaKernels;
 #endif
 
 // Starts as a set whose kernels choose the best set the processor offers,
 // store it here and then run it.
-extern std::atomic<const ProductKernels*> activeProductKernels;
+ORVANE_LIBRARY_INTERNAL extern std::atomic<const ProductKernels*> activeProductKernels;
 
 inline const ProductKernels& ActiveProductKernels()
 {
     return *activeProductKernels.load(std::memory_order_relaxed);
 }
+
+}  // namespace orvane::detail

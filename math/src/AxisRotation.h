@@ -4,6 +4,8 @@
 // degrees, converted by DegreesToRadians; sine and cosine are taken in double
 // and rounded to float.
 
+namespace orvane::detail {
+
 struct SineCosine {
     float s;
     float c;
@@ -30,3 +32,5 @@ inline float ScaledSum(float t, float a, float b)
 {
     return static_cast<float>(static_cast<double>(t) * static_cast<double>(a) + static_cast<double>(b));
 }
+
+}  // namespace orvane::detail

@@ -1,0 +1,185 @@
+#include "orvane/math/Matrix4f.h"
+
+#include "orvane/math/MathUtil.h"
+#include "ProductKernels.h"
+
+namespace orvane {
+namespace {
+
+// Each operation computes its result into a store of its own, one per
+// thread, that starts as the identity, and hands out a copy. Operands are
+// only read until every element has been computed, so a receiver may also
+// be the other operand (a *= a squares a). The stores live here, not in the
+// header, so that a program and a shared library never hold two of them.
+enum class Operation {
+    Sum,
+    SumAssign,
+    Difference,
+    DifferenceAssign,
+    ScalarProduct,
+    ScalarFirstProduct,
+    ScalarProductAssign,
+    Quotient,
+    ScalarFirstQuotient,
+    QuotientAssign,
+    Product,
+    ProductAssign,
+    Transpose
+};
+
+template <Operation operation>
+Matrix4f& StoreOf()
+{
+    thread_local Matrix4f store;
+    return store;
+}
+
+Vector4f& VectorProductStore()
+{
+    thread_local Vector4f store;
+    return store;
+}
+
+template <Operation operation, typename Rule>
+Matrix4f ElementWise(const Matrix4f& a, Rule rule)
+{
+    Matrix4f r;
+    for (int i = 0; i < 16; ++i) {
+        r[i] = rule(a[i], i);
+    }
+    StoreOf<operation>() = r;
+    return r;
+}
+
+}  // namespace
+
+Matrix4f Matrix4f::operator+(const Matrix4f& b) const
+{
+    return ElementWise<Operation::Sum>(*this, [&b](float e, int i) { return e + b[i]; });
+}
+
+Matrix4f Matrix4f::operator+=(const Matrix4f& b)
+{
+    *this = ElementWise<Operation::SumAssign>(*this, [&b](float e, int i) { return e + b[i]; });
+    return *this;
+}
+
+Matrix4f Matrix4f::operator-(const Matrix4f& b) const
+{
+    return ElementWise<Operation::Difference>(*this, [&b](float e, int i) { return e - b[i]; });
+}
+
+Matrix4f Matrix4f::operator-=(const Matrix4f& b)
+{
+    *this = ElementWise<Operation::DifferenceAssign>(*this, [&b](float e, int i) { return e - b[i]; });
+    return *this;
+}
+
+Matrix4f Matrix4f::operator-() const
+{
+    return *this * -1.0f;
+}
+
+Matrix4f Matrix4f::operator*(float s) const
+{
+    return ElementWise<Operation::ScalarProduct>(*this, [s](float e, int) { return e * s; });
+}
+
+Matrix4f operator*(float s, const Matrix4f& a)
+{
+    return ElementWise<Operation::ScalarFirstProduct>(a, [s](float e, int) { return e * s; });
+}
+
+Matrix4f Matrix4f::operator*=(float s)
+{
+    *this = ElementWise<Operation::ScalarProductAssign>(*this, [s](float e, int) { return e * s; });
+    return *this;
+}
+
+Matrix4f Matrix4f::operator/(float s) const
+{
+    return ElementWise<Operation::Quotient>(*this, [s](float e, int) { return e / s; });
+}
+
+Matrix4f operator/(float s, const Matrix4f& a)
+{
+    return ElementWise<Operation::ScalarFirstQuotient>(a, [s](float e, int) { return s / e; });
+}
+
+Matrix4f Matrix4f::operator/=(float s)
+{
+    *this = ElementWise<Operation::QuotientAssign>(*this, [s](float e, int) { return e / s; });
+    return *this;
+}
+
+// The kernels compute straight into the store, which is never an operand.
+
+Matrix4f Matrix4f::operator*(const Matrix4f& b) const
+{
+    Matrix4f& store = StoreOf<Operation::Product>();
+    detail::ActiveProductKernels().product(elements, b.elements, store.elements);
+    return store;
+}
+
+Matrix4f Matrix4f::operator*=(const Matrix4f& b)
+{
+    Matrix4f& store = StoreOf<Operation::ProductAssign>();
+    detail::ActiveProductKernels().productAssign(elements, b.elements, store.elements);
+    *this = store;
+    return *this;
+}
+
+Vector4f Matrix4f::operator*(const Vector4f& v) const
+{
+    const double x = v.x, y = v.y, z = v.z, w = v.w;
+    const float* a = elements;
+    double e[4];
+    for (int i = 0; i < 4; ++i) {
+        e[i] = x * static_cast<double>(a[i]) + y * static_cast<double>(a[4 + i]) + z * static_cast<double>(a[8 + i]) +
+               w * static_cast<double>(a[12 + i]);
+    }
+    const Vector4f r(static_cast<float>(e[0]), static_cast<float>(e[1]), static_cast<float>(e[2]),
+                     static_cast<float>(e[3]));
+    VectorProductStore() = r;
+    return r;
+}
+
+Matrix4f Matrix4f::Transpose() const
+{
+    Matrix4f r;
+    for (int i = 0; i < 4; ++i) {
+        for (int j = 0; j < 4; ++j) {
+            r.elements[4 * i + j] = elements[4 * j + i];
+        }
+    }
+    StoreOf<Operation::Transpose>() = r;
+    return r;
+}
+
+Vector4f Vector4f::operator*(const Matrix4f& a) const
+{
+    return a.Transpose() * *this;
+}
+
+Vector4f Vector4f::operator*=(const Matrix4f& a)
+{
+    *this = a.Transpose() * *this;
+    return *this;
+}
+
+bool Matrix4f::operator==(const Matrix4f& b) const
+{
+    for (int i = 0; i < 16; ++i) {
+        if (!NearlyEqual(elements[i], b.elements[i])) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool Matrix4f::operator!=(const Matrix4f& b) const
+{
+    return !(*this == b);
+}
+
+}  // namespace orvane
