@@ -28,7 +28,7 @@ void LoadRealModes()
     DisplayModeList& modes = Layer().displayModes;
     modes.list.clear();
     SDL_DisplayMode desktop{};
-    if (!VideoAvailable() || SDL_GetDesktopDisplayMode(0, &desktop) != 0) {
+    if (!Video().available || SDL_GetDesktopDisplayMode(0, &desktop) != 0) {
         return;
     }
     const int count = SDL_GetNumDisplayModes(0);

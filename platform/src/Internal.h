@@ -150,10 +150,17 @@ LayerState& Layer();
 // default mode and the state back as it was at start; handles keep counting.
 void ResetLayer();
 
-// Video: SDL's video subsystem on a real display. False when SDL cannot open
-// one, including its silent fall-back to the offscreen driver when that
-// driver was not asked for.
-bool VideoAvailable();
+// What SDL's video driver can do, found once when video first starts.
+struct VideoCapabilities {
+    // A real display, or the offscreen driver asked for. False also for
+    // SDL's silent fall-back to the offscreen driver.
+    bool available;
+    bool showsMessageBoxes;  // not the offscreen or dummy driver
+    // Wayland: a window shows only what a buffer gives it, so every native
+    // window is an OpenGL one, and none appears before its first frame.
+    bool everyWindowIsOpenGl;
+};
+const VideoCapabilities& Video();
 // Once the X display is open: losing it ends the process with a message on
 // standard error and this exit code.
 constexpr int displayLostExitCode = 2;

@@ -3,7 +3,6 @@
 #include "Internal.h"
 
 #include <algorithm>
-#include <cstring>
 
 namespace platform_internal {
 namespace {
@@ -68,20 +67,12 @@ void HoldGlLibrary()
     (void)held;
 }
 
-// SDL's Wayland driver makes every window an OpenGL one: a Wayland window
-// shows only what a buffer gives it.
-bool EveryWindowIsOpenGl()
-{
-    const char* driver = SDL_GetCurrentVideoDriver();
-    return driver != nullptr && std::strcmp(driver, "wayland") == 0;
-}
-
 }  // namespace
 
 bool CreateNativeWindow(WindowRecord& record, const PIXELFORMATDESCRIPTOR* glFormat)
 {
     Uint32 flags = SDL_WINDOW_HIDDEN;
-    if (glFormat != nullptr || EveryWindowIsOpenGl()) {
+    if (glFormat != nullptr || Video().everyWindowIsOpenGl) {
         HoldGlLibrary();
     }
     if (glFormat != nullptr) {

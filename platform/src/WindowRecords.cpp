@@ -136,7 +136,7 @@ HWND CreateWindowExA(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD s
         return nullptr;
     }
     const WindowClass* windowClass = FindWindowClass(className, instance);
-    if (windowClass == nullptr || !VideoAvailable()) {
+    if (windowClass == nullptr || !Video().available) {
         return nullptr;
     }
     const uintptr_t id = Layer().handles.nextWindowHandle++;
