@@ -40,9 +40,13 @@ void EndWithParent(pid_t parent)
     }
 }
 
-// The button pressed, or -1 when no box could be shown.
-int Show(const char* caption, const char* text, UINT type)
+// The button pressed, or -1 when no box could be shown. With video started
+// on the layer's driver SDL shows that driver's own box first: on X11 its
+// X11 box, never zenity, which may be installed where it cannot show one.
+int Show(const char* driver, const char* caption, const char* text, UINT type)
 {
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, driver);
+    SDL_InitSubSystem(SDL_INIT_VIDEO);
     const SDL_MessageBoxButtonData ok{SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, IDOK, "OK"};
     SDL_MessageBoxData box{};
     box.flags = (type & MB_ICONERROR) != 0 ? SDL_MESSAGEBOX_ERROR : SDL_MESSAGEBOX_INFORMATION;
@@ -64,7 +68,7 @@ int main(int argc, char** argv)
         return 2;
     }
     EndWithParent(static_cast<pid_t>(std::strtol(argv[1], nullptr, 10)));
-    const int pressed = Show(argv[3], argv[4], static_cast<UINT>(std::strtoul(argv[2], nullptr, 10)));
+    const int pressed = Show(argv[2], argv[4], argv[5], static_cast<UINT>(std::strtoul(argv[3], nullptr, 10)));
     if (pressed >= 0) {
         const std::string answer = std::to_string(pressed) + "\n";
         (void)!write(answerDescriptor, answer.data(), answer.size());

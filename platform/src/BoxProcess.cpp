@@ -5,6 +5,7 @@
 // pipe; how it exits never matters.
 #include "BoxProcess.h"
 
+#include "Internal.h"
 #include "MessageBoxHelper.h"
 
 #include <errno.h>
@@ -57,7 +58,8 @@ pid_t Spawn(const std::string& helper, int writeEnd, const char* text, const cha
 {
     const std::string parent = std::to_string(getpid());
     const std::string typeText = std::to_string(type);
-    const char* arguments[] = {helper.c_str(), parent.c_str(), typeText.c_str(), caption, text, nullptr};
+    const char* arguments[] = {helper.c_str(), parent.c_str(), Video().driver.c_str(), typeText.c_str(), caption,
+                               text,           nullptr};
     static_assert(sizeof(arguments) / sizeof(arguments[0]) == messageBoxHelperArguments + 1, "");
 
     sigset_t signals;

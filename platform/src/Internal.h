@@ -152,6 +152,7 @@ void ResetLayer();
 
 // What SDL's video driver can do, found once when video first starts.
 struct VideoCapabilities {
+    std::string driver;  // SDL's name for it
     // A real display, or the offscreen driver asked for. False also for
     // SDL's silent fall-back to the offscreen driver.
     bool available;

@@ -29,6 +29,7 @@ VideoCapabilities StartVideo()
         return video;
     }
     video.available = true;
+    video.driver = driver;
     video.showsMessageBoxes = driver != "offscreen" && driver != "dummy";
     video.everyWindowIsOpenGl = driver == "wayland";
     if (driver == "x11") {

@@ -18,6 +18,8 @@
 # (XVFB_SCREEN), whose colours may have only 5, 6 and 5 bits.
 # screen-8-bit: a screen with no GL visual: one box ("OPENGL DID NOT INIT",
 # the only box that comes alone), the window stays up, Escape gives exit 1.
+# BLACKBOX_IGNORED_SIGNAL (e.g. CHLD): the demo starts with that signal
+# ignored, as some shells and supervisors start programs.
 # Screenshots are left in OUT; PICTURE_CHECK (tests/support) probes them.
 set -uo pipefail
 scenario="$1"
@@ -126,7 +128,7 @@ if [ "$scenario" = final-picture-16-bit ]; then
 fi
 
 cd "$run_folder" || fail "no folder $run_folder"
-env "${demo_environment[@]}" timeout 60 "$demo" &
+timeout 60 env ${BLACKBOX_IGNORED_SIGNAL:+--ignore-signal=$BLACKBOX_IGNORED_SIGNAL} "${demo_environment[@]}" "$demo" &
 pid=$!
 
 window="$(await_new_window 1024x768)" || fail "no window named \"Orvane Demo!\" appeared"
