@@ -230,10 +230,11 @@ TEST_F(MessageBox, AQuitEndsTheBoxWithinASecondWithSigtermIgnored)
 
 // A zenity that exits 1 without showing anything, as it does where it finds
 // no display, where SDL's own box cannot show either (on X11: the box's
-// process finds no display): the box was never seen, so its text goes to
-// standard error.
+// process finds none, while the layer keeps its own): the box was never
+// seen, so its text goes to standard error.
 TEST_F(MessageBox, AZenityThatShowsNothingLeavesTheTextOnStandardError)
 {
+    ASSERT_NE(MakeWindow(), nullptr) << "the layer is on no display";
     char folder[] = "/tmp/orvane-zenity-XXXXXX";
     ASSERT_NE(mkdtemp(folder), nullptr);
     const std::string zenity = std::string(folder) + "/zenity";
