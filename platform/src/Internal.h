@@ -95,6 +95,7 @@ struct DisplayModeList {
     // Set: GetDeviceCaps reports these in place of the current mode's.
     bool deviceCapsGiven = false;
     DisplayModeInfo deviceCaps{};
+    bool sdlRefuses = false;  // the test controls stand for a driver that refuses
 };
 
 // Handle values are never reused, so a handle kept after its object is gone
@@ -217,8 +218,10 @@ bool CurrentDisplayModeInfo(DisplayModeInfo& mode);
 void UseDisplayModeTable(const std::vector<DisplayModeEntry>& modes, size_t defaultIndex);
 bool CurrentDisplayModeEntry(DisplayModeEntry& mode);
 // Takes the window into SDL's full screen or out of it, as its placement and
-// the current mode ask (see DisplayModes.cpp).
-void FollowDisplayMode(WindowRecord& record);
+// the current mode ask (see DisplayModes.cpp); false when SDL refused.
+bool FollowDisplayMode(WindowRecord& record);
+// From now on SDL is taken to refuse every mode and full screen.
+void RefuseDisplayModes();
 // GetDeviceCaps's colour depth and refresh rate: the current mode's, unless
 // the test controls gave others.
 bool CurrentDeviceCaps(DisplayModeInfo& mode);

@@ -93,6 +93,11 @@ void ReportDeviceCaps(int bitsPerPixel, int refreshRate)
     platform_internal::ReportDeviceCaps(bitsPerPixel, refreshRate);
 }
 
+void RefuseDisplayModes()
+{
+    platform_internal::RefuseDisplayModes();
+}
+
 int OutstandingDeviceContexts(HWND window)
 {
     return platform_internal::OutstandingDeviceContexts(window);

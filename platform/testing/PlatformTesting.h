@@ -54,6 +54,10 @@ const std::vector<DWORD>& RecordedDisplayChanges();
 // whatever the current mode lists, as some Windows drivers do (0 or 1: the
 // hardware's default rate). UseDisplayModes keeps it; Reset ends it.
 void ReportDeviceCaps(int bitsPerPixel, int refreshRate);
+// From now on SDL refuses every real display mode and full screen the layer
+// asks for, as a driver may: ChangeDisplaySettingsA fails, CDS_TEST too.
+// Reset ends it.
+void RefuseDisplayModes();
 
 // Device contexts of the window taken with GetDC and not given back.
 int OutstandingDeviceContexts(HWND window);
