@@ -15,15 +15,9 @@ const int deviceContextQuota = 10000;
 
 int OutstandingDeviceContextsInAll()
 {
-    std::map<HWND, int>& outstanding = Layer().outstandingDeviceContexts;
     int total = 0;
-    for (auto entry = outstanding.begin(); entry != outstanding.end();) {
-        if (entry->first != nullptr && FindWindowRecord(entry->first) == nullptr) {
-            entry = outstanding.erase(entry);
-            continue;
-        }
-        total += entry->second;
-        ++entry;
+    for (const auto& entry : Layer().outstandingDeviceContexts) {
+        total += entry.second;
     }
     return total;
 }
@@ -95,8 +89,7 @@ HWND WindowOfDeviceContext(HDC deviceContext)
 
 int OutstandingDeviceContexts(HWND window)
 {
-    std::map<HWND, int>& outstanding = Layer().outstandingDeviceContexts;
-    OutstandingDeviceContextsInAll();
+    const std::map<HWND, int>& outstanding = Layer().outstandingDeviceContexts;
     const auto found = outstanding.find(window);
     return found != outstanding.end() ? found->second : 0;
 }

@@ -24,6 +24,7 @@ struct WindowClass {
     HCURSOR cursor;
     HICON icon;
     ATOM atom;
+    int windows = 0;  // of this class; only a class without any unregisters
 };
 
 // A window as the program sees it. The native SDL window exists from the end
@@ -31,7 +32,7 @@ struct WindowClass {
 // replaced once, by an OpenGL one, when the pixel format is set.
 struct WindowRecord {
     HWND handle;
-    const WindowClass* windowClass;
+    WindowClass* windowClass;
     std::string title;
     LONG style;
     // Set while the frame still shows frameStyle: Win32 computes the
@@ -119,8 +120,7 @@ struct LayerState {
     std::vector<std::unique_ptr<WindowClass>> windowClasses;
     std::map<uintptr_t, WindowRecord> windowRecords;
     // The windows from the top of the z-order down, top-most ones first. A new
-    // window goes on top; handles grow with creation, so windows not yet
-    // listed enter in the order they were made.
+    // window goes on top of the windows that are not top-most.
     std::vector<HWND> zOrder;
     // Native windows retired while a GL context was current on them.
     std::vector<SDL_Window*> retiredNativeWindows;
@@ -137,7 +137,7 @@ struct LayerState {
     HGLRC currentContext = nullptr;
     std::vector<PIXELFORMATDESCRIPTOR> chosenFormats;  // pixel format n is entry n - 1
     // Device contexts taken with GetDC and not given back, by window (null:
-    // the screen). A destroyed window's device contexts go with it.
+    // the screen).
     std::map<HWND, int> outstandingDeviceContexts;
 
     DisplayModeList displayModes;
@@ -147,6 +147,8 @@ struct LayerState {
 
 // The one instance, created on first use.
 LayerState& Layer();
+// Every member the same (LayerComparison.cpp).
+bool SameLayerState(const LayerState& a, const LayerState& b);
 // Destroys every native window and GL context, puts the display back in its
 // default mode and the state back as it was at start; handles keep counting.
 void ResetLayer();
@@ -169,11 +171,18 @@ constexpr int displayLostExitCode = 2;
 void EndProcessWhenDisplayIsLost();
 
 // Windows and classes.
-const WindowClass* FindWindowClass(LPCSTR name, HINSTANCE instance);
+WindowClass* FindWindowClass(LPCSTR name, HINSTANCE instance);
 WindowRecord* FindWindowRecord(HWND window);
 WindowRecord* FindWindowRecordByNativeId(Uint32 windowId);
 // Calls the window's procedure; 0 when the window is gone.
 LRESULT SendToProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+// Lists a new window everywhere the layer keeps windows, and takes a
+// destroyed one out of every such place: the z-order, the device-context
+// counts, the active window, the queue and its class's count.
+void LinkWindow(const WindowRecord& record);
+void UnlinkWindow(HWND window);
+// Puts the top-most windows first in the z-order, each group in its order.
+void KeepTopMostFirst();
 // Shows or hides without WM_SHOWWINDOW, as SetWindowPos does; a window
 // that becomes visible needs painting, a hidden one loses activation.
 void ChangeVisibility(HWND window, bool visible);

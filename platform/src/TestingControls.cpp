@@ -129,6 +129,13 @@ void OnMakeCurrent(std::function<void(HDC, HGLRC)> hook)
     Layer().hooks.makeCurrent = std::move(hook);
 }
 
+bool LayerIsAsNew()
+{
+    LayerState fresh{};
+    fresh.handles = Layer().handles;
+    return SameLayerState(Layer(), fresh);
+}
+
 void Reset()
 {
     ResetLayer();

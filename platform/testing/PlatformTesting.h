@@ -77,6 +77,10 @@ void OnDispatchMessage(std::function<void(const MSG&)> hook);
 // still current.
 void OnMakeCurrent(std::function<void(HDC, HGLRC)> hook);
 
+// Whether the layer's whole state is as it was at start, handle counters
+// aside.
+bool LayerIsAsNew();
+
 // Destroys every window, class and GL context the layer holds, drops every
 // pending message and restores the display and every control above, so that
 // the next test starts as a fresh process would (handle values excepted).
