@@ -188,6 +188,32 @@ TEST_F(LoadTest, CrLfSourcesBuildTheSameProgramAsLfOnes)
     crlf.Release();
 }
 
+namespace {
+
+PFNGLGETPROGRAMIVPROC driversGetProgramiv = nullptr;
+
+// A driver that links a program whatever its shaders' compile status.
+void GLAPIENTRY LinksAnyway(GLuint program, GLenum name, GLint* value)
+{
+    driversGetProgramiv(program, name, value);
+    if (name == GL_LINK_STATUS) {
+        *value = GL_TRUE;
+    }
+}
+
+}  // namespace
+
+TEST_F(LoadTest, FragmentShaderThatDoesNotCompileFailsBuildWhereTheDriverLinksAnyway)
+{
+    driversGetProgramiv = epoxy_glGetProgramiv;
+    epoxy_glGetProgramiv = LinksAnyway;
+    const bool built = shader.Build(vertexText.c_str(), "#version 110\nvoid main() { this is not GLSL }\n");
+    epoxy_glGetProgramiv = driversGetProgramiv;
+
+    EXPECT_FALSE(built);
+    EXPECT_EQ(shader.program, 0u);
+}
+
 TEST_F(LoadTest, ReleaseDeletesTheProgramAndASecondReleaseDoesNothing)
 {
     ASSERT_TRUE(
