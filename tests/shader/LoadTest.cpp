@@ -205,10 +205,14 @@ void GLAPIENTRY LinksAnyway(GLuint program, GLenum name, GLint* value)
 
 TEST_F(LoadTest, FragmentShaderThatDoesNotCompileFailsBuildWhereTheDriverLinksAnyway)
 {
-    driversGetProgramiv = epoxy_glGetProgramiv;
+    // The driver's own entry point: libepoxy's first one calls back through
+    // the pointer it replaces.
+    driversGetProgramiv = reinterpret_cast<PFNGLGETPROGRAMIVPROC>(SDL_GL_GetProcAddress("glGetProgramiv"));
+    ASSERT_NE(driversGetProgramiv, nullptr);
+    const PFNGLGETPROGRAMIVPROC previous = epoxy_glGetProgramiv;
     epoxy_glGetProgramiv = LinksAnyway;
     const bool built = shader.Build(vertexText.c_str(), "#version 110\nvoid main() { this is not GLSL }\n");
-    epoxy_glGetProgramiv = driversGetProgramiv;
+    epoxy_glGetProgramiv = previous;
 
     EXPECT_FALSE(built);
     EXPECT_EQ(shader.program, 0u);
