@@ -54,7 +54,8 @@ struct WindowRecord {
     bool surfaceMeasured;
     PIXELFORMATDESCRIPTOR surface;  // what the GL surface has, once measured
     SDL_Window* native;
-    bool fullscreen;  // SDL shows the display mode through this window
+    bool fullscreen;      // SDL shows the display mode through this window
+    bool framePresented;  // the native window has shown a frame
 };
 
 struct MessageHooks {
@@ -199,6 +200,12 @@ void ReleaseNativeWindow(WindowRecord& record);
 // The style the window's frame was last computed from, and computing it anew.
 LONG FrameStyle(const WindowRecord& record);
 void ApplyBorder(WindowRecord& record);
+// Where a window appears only with its first frame (Wayland), a shown one
+// that never drew gets a frame of the layer's own, in black.
+void PresentFirstFrame(WindowRecord& record);
+// Runs job with a new context current on native, then deletes it and makes
+// the context before current again; false when no context could be made.
+bool InShortLivedContext(SDL_Window* native, const std::function<void()>& job);
 // Destroys the native windows retired while a GL context was current on them,
 // once no context is current on them any more.
 void DestroyRetiredNativeWindows();

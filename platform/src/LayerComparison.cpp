@@ -35,7 +35,7 @@ auto Fields(const WindowRecord& r)
 {
     return std::tie(r.handle, r.windowClass, r.title, r.style, r.frameChangePending, r.frameStyle, r.defaultPosition,
                     r.x, r.y, r.width, r.height, r.visible, r.needsPaint, r.placementSent, r.disabled, r.topmost,
-                    r.destroying, r.pixelFormat, r.surfaceMeasured, r.native, r.fullscreen);
+                    r.destroying, r.pixelFormat, r.surfaceMeasured, r.native, r.fullscreen, r.framePresented);
 }
 
 bool SameRecord(const std::pair<const uintptr_t, WindowRecord>& a, const std::pair<const uintptr_t, WindowRecord>& b)

@@ -56,6 +56,24 @@ void SetDisabled(HWND owner, bool disabled)
     }
 }
 
+// The box over its owner, which is on screen first; not shown when the box
+// could not start.
+ModalOutcome RunBox(HWND owner, const char* text, const char* caption, UINT type)
+{
+    if (WindowRecord* record = FindWindowRecord(owner)) {
+        PresentFirstFrame(*record);
+    }
+    BoxProcess box{};
+    if (!StartBox(text, caption, type, box)) {
+        return ModalOutcome{false, false, 0};
+    }
+    const bool ownerWasDisabled = FindWindowRecord(owner) != nullptr && FindWindowRecord(owner)->disabled;
+    SetDisabled(owner, true);
+    const ModalOutcome outcome = RunModalLoop(box);
+    SetDisabled(owner, ownerWasDisabled);
+    return outcome;
+}
+
 }  // namespace
 }  // namespace platform_internal
 
@@ -69,14 +87,8 @@ int MessageBoxA(HWND owner, LPCSTR text, LPCSTR caption, UINT type)
         Layer().hooks.answerMessageBox(owner, shownText, shownCaption, caption == nullptr, type);
         return IDOK;
     }
-    BoxProcess box{};
-    ModalOutcome outcome{false, false, 0};
-    if (Video().showsMessageBoxes && StartBox(shownText, shownCaption, type, box)) {
-        const bool ownerWasDisabled = FindWindowRecord(owner) != nullptr && FindWindowRecord(owner)->disabled;
-        SetDisabled(owner, true);
-        outcome = RunModalLoop(box);
-        SetDisabled(owner, ownerWasDisabled);
-    }
+    const ModalOutcome outcome =
+        Video().showsMessageBoxes ? RunBox(owner, shownText, shownCaption, type) : ModalOutcome{false, false, 0};
     if (!outcome.shown) {
         std::fprintf(stderr, "%s: %s\n", shownCaption, shownText);
         std::fflush(stderr);

@@ -2,6 +2,8 @@
 // when it creates it, so the pixel format decides them just before.
 #include "Internal.h"
 
+#include <epoxy/gl.h>
+
 #include <algorithm>
 
 namespace platform_internal {
@@ -104,6 +106,7 @@ bool CreateNativeWindow(WindowRecord& record, const PIXELFORMATDESCRIPTOR* glFor
     }
     ReleaseNativeWindow(record);
     record.native = native;
+    record.framePresented = false;
     if (record.defaultPosition) {
         SDL_GetWindowPosition(native, &record.x, &record.y);
         record.defaultPosition = false;
@@ -130,6 +133,20 @@ void ReleaseNativeWindow(WindowRecord& record)
     }
     record.native = nullptr;
     record.fullscreen = false;
+}
+
+// The frame comes from a context of the layer's own, so no GL state of the
+// program's changes.
+void PresentFirstFrame(WindowRecord& record)
+{
+    if (!Video().everyWindowIsOpenGl || record.native == nullptr || !record.visible || record.framePresented) {
+        return;
+    }
+    record.framePresented = InShortLivedContext(record.native, [&] {
+        glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+        glClear(GL_COLOR_BUFFER_BIT);
+        SDL_GL_SwapWindow(record.native);
+    });
 }
 
 void DestroyRetiredNativeWindows()
