@@ -46,6 +46,7 @@ void EndWithParent(pid_t parent)
 int Show(const char* driver, const char* caption, const char* text, UINT type)
 {
     SDL_SetHint(SDL_HINT_VIDEODRIVER, driver);
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     SDL_InitSubSystem(SDL_INIT_VIDEO);
     const SDL_MessageBoxButtonData ok{SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, IDOK, "OK"};
     SDL_MessageBoxData box{};

@@ -102,7 +102,7 @@ bool Reaped(pid_t box, int options)
 bool StartBox(const char* text, const char* caption, UINT type, BoxProcess& box)
 {
     const std::string helper = HelperPath();
-    if (helper.empty() || access(helper.c_str(), X_OK) != 0) {
+    if (helper.empty()) {
         return false;
     }
     int ends[2];
