@@ -17,7 +17,6 @@
 
 #include <chrono>
 #include <climits>
-#include <cstdlib>
 #include <string>
 #include <thread>
 
