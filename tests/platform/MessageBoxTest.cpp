@@ -204,9 +204,12 @@ TEST_F(MessageBox, AQuitEndsTheBoxWithinASecondWithSigtermIgnored)
     sigaction(SIGTERM, &ignore, &previous);
     HWND window = MakeWindow();
     std::chrono::steady_clock::time_point quitAt{};
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(30);
     onMessage = [&](HWND target, UINT message, WPARAM wParam, LPARAM lParam) {
         if (message == WM_USER && WindowNamedIsShown(caption)) {
             quitAt = std::chrono::steady_clock::now();
+            PostQuitMessage(0);
+        } else if (message == WM_USER && std::chrono::steady_clock::now() > giveUp) {
             PostQuitMessage(0);
         } else if (message == WM_USER) {
             std::this_thread::sleep_for(std::chrono::milliseconds(50));
