@@ -139,7 +139,7 @@ bool PassesTest(const DisplayModeRecord& mode)
         return mode.entry.passesTest;
     }
     SDL_DisplayMode closest{};
-    return !modes.sdlRefuses && SDL_GetClosestDisplayMode(0, &mode.native, &closest) != nullptr &&
+    return !modes.sdlRefusesModes && SDL_GetClosestDisplayMode(0, &mode.native, &closest) != nullptr &&
            SameMode(closest, mode.native);
 }
 
@@ -170,7 +170,7 @@ bool FollowDisplayMode(WindowRecord& record)
     const DisplayModeRecord& mode = modes.list[modes.current];
     const bool wanted = modes.current != modes.defaultIndex && CoversScreen(record, mode.entry.info);
     if (wanted && !record.fullscreen) {
-        record.fullscreen = !modes.sdlRefuses && SDL_SetWindowDisplayMode(record.native, &mode.native) == 0 &&
+        record.fullscreen = !modes.sdlRefusesFullScreen && SDL_SetWindowDisplayMode(record.native, &mode.native) == 0 &&
                             SDL_SetWindowFullscreen(record.native, SDL_WINDOW_FULLSCREEN) == 0;
         return record.fullscreen;
     }
@@ -182,7 +182,13 @@ bool FollowDisplayMode(WindowRecord& record)
 
 void RefuseDisplayModes()
 {
-    Layer().displayModes.sdlRefuses = true;
+    Layer().displayModes.sdlRefusesModes = true;
+    RefuseFullScreen();
+}
+
+void RefuseFullScreen()
+{
+    Layer().displayModes.sdlRefusesFullScreen = true;
 }
 
 bool CurrentDeviceCaps(DisplayModeInfo& mode)

@@ -97,7 +97,10 @@ struct DisplayModeList {
     // Set: GetDeviceCaps reports these in place of the current mode's.
     bool deviceCapsGiven = false;
     DisplayModeInfo deviceCaps{};
-    bool sdlRefuses = false;  // the test controls stand for a driver that refuses
+    // The test controls stand for a driver that refuses every mode, or only
+    // full screen.
+    bool sdlRefusesModes = false;
+    bool sdlRefusesFullScreen = false;
 };
 
 // Handle values are never reused, so a handle kept after its object is gone
@@ -236,8 +239,10 @@ bool CurrentDisplayModeEntry(DisplayModeEntry& mode);
 // Takes the window into SDL's full screen or out of it, as its placement and
 // the current mode ask (see DisplayModes.cpp); false when SDL refused.
 bool FollowDisplayMode(WindowRecord& record);
-// From now on SDL is taken to refuse every mode and full screen.
+// From now on SDL is taken to refuse every mode and full screen, or only
+// full screen.
 void RefuseDisplayModes();
+void RefuseFullScreen();
 // GetDeviceCaps's colour depth and refresh rate: the current mode's, unless
 // the test controls gave others.
 bool CurrentDeviceCaps(DisplayModeInfo& mode);

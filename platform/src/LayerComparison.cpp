@@ -69,9 +69,9 @@ bool SameMode(const DisplayModeRecord& a, const DisplayModeRecord& b)
 bool SameModes(const DisplayModeList& a, const DisplayModeList& b)
 {
     return std::tie(a.loaded, a.table, a.defaultIndex, a.current, a.changes, a.enumeratedRecord, a.enumeratedIndex,
-                    a.deviceCapsGiven, a.sdlRefuses) == std::tie(b.loaded, b.table, b.defaultIndex, b.current,
-                                                                 b.changes, b.enumeratedRecord, b.enumeratedIndex,
-                                                                 b.deviceCapsGiven, b.sdlRefuses) &&
+                    a.deviceCapsGiven, a.sdlRefusesModes, a.sdlRefusesFullScreen) ==
+               std::tie(b.loaded, b.table, b.defaultIndex, b.current, b.changes, b.enumeratedRecord, b.enumeratedIndex,
+                        b.deviceCapsGiven, b.sdlRefusesModes, b.sdlRefusesFullScreen) &&
            SameElements(a.list, b.list, SameMode) && SameBytes(a.enumeratedFields, b.enumeratedFields) &&
            Fields(a.deviceCaps) == Fields(b.deviceCaps);
 }

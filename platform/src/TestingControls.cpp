@@ -98,6 +98,11 @@ void RefuseDisplayModes()
     platform_internal::RefuseDisplayModes();
 }
 
+void RefuseFullScreen()
+{
+    platform_internal::RefuseFullScreen();
+}
+
 int OutstandingDeviceContexts(HWND window)
 {
     return platform_internal::OutstandingDeviceContexts(window);

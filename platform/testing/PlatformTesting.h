@@ -58,6 +58,9 @@ void ReportDeviceCaps(int bitsPerPixel, int refreshRate);
 // asks for, as a driver may: ChangeDisplaySettingsA fails, CDS_TEST too.
 // Reset ends it.
 void RefuseDisplayModes();
+// From now on SDL offers its modes but refuses to take a window into full
+// screen in one: a switch that needs it fails. Reset ends it.
+void RefuseFullScreen();
 
 // Device contexts of the window taken with GetDC and not given back.
 int OutstandingDeviceContexts(HWND window);
