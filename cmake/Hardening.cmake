@@ -1,5 +1,5 @@
 # The hardening Debian builds its programs with (dpkg-buildflags with
-# hardening=+all), on the program and on every library of ours linked into
+# hardening=+all), on the programs and on every library of ours linked into
 # it: a strong stack protector, read-only relocations bound at start-up
 # (-z relro -z now), a position-independent executable, and libc's
 # fortified calls. Fortification needs an optimised build and stays out of
@@ -9,7 +9,7 @@ if(WIN32)
 endif()
 include(CheckPIESupported)
 check_pie_supported()
-foreach(target orvane-demo app window shader platform platform_entry orvane_math)
+foreach(target orvane-demo orvane-message-box app window shader platform platform_entry orvane_math)
   set_target_properties(${target} PROPERTIES POSITION_INDEPENDENT_CODE ON)
   target_compile_options(${target} PRIVATE -fstack-protector-strong)
   if(ORVANE_SANITIZER STREQUAL "none")
@@ -18,4 +18,6 @@ foreach(target orvane-demo app window shader platform platform_entry orvane_math
       "$<$<CONFIG:Release,RelWithDebInfo,MinSizeRel>:-U_FORTIFY_SOURCE;-D_FORTIFY_SOURCE=2>")
   endif()
 endforeach()
-target_link_options(orvane-demo PRIVATE LINKER:-z,relro LINKER:-z,now)
+foreach(program orvane-demo orvane-message-box)
+  target_link_options(${program} PRIVATE LINKER:-z,relro LINKER:-z,now)
+endforeach()

@@ -37,7 +37,7 @@ else()
   # Whatever else goes into the program's folder (libexec/orvane-demo) must
   # be in the demo component too: the package takes that folder whole.
   set(program_dir ${CMAKE_INSTALL_LIBEXECDIR}/orvane-demo)
-  install(TARGETS orvane-demo RUNTIME DESTINATION ${program_dir} COMPONENT demo)
+  install(TARGETS orvane-demo orvane-message-box RUNTIME DESTINATION ${program_dir} COMPONENT demo)
   install(DIRECTORY ${PROJECT_SOURCE_DIR}/shaders/ DESTINATION ${program_dir} COMPONENT demo)
   if(BUILD_SHARED_LIBS)
     file(RELATIVE_PATH program_to_libdir ${CMAKE_INSTALL_FULL_LIBEXECDIR}/orvane-demo ${CMAKE_INSTALL_FULL_LIBDIR})

@@ -15,15 +15,9 @@ const int deviceContextQuota = 10000;
 
 int OutstandingDeviceContextsInAll()
 {
-    std::map<HWND, int>& outstanding = Layer().outstandingDeviceContexts;
     int total = 0;
-    for (auto entry = outstanding.begin(); entry != outstanding.end();) {
-        if (entry->first != nullptr && FindWindowRecord(entry->first) == nullptr) {
-            entry = outstanding.erase(entry);
-            continue;
-        }
-        total += entry->second;
-        ++entry;
+    for (const auto& entry : Layer().outstandingDeviceContexts) {
+        total += entry.second;
     }
     return total;
 }
@@ -33,36 +27,28 @@ int OutstandingDeviceContextsInAll()
 PIXELFORMATDESCRIPTOR MeasureSurface(SDL_Window* native, const PIXELFORMATDESCRIPTOR& requested)
 {
     PIXELFORMATDESCRIPTOR surface = requested;
-    SDL_Window* previousWindow = SDL_GL_GetCurrentWindow();
-    SDL_GLContext previousContext = SDL_GL_GetCurrentContext();
-    SDL_GLContext probe = SDL_GL_CreateContext(native);
-    if (probe == nullptr) {
-        return surface;
-    }
-    auto attribute = [](SDL_GLattr which) {
-        int value = 0;
-        SDL_GL_GetAttribute(which, &value);
-        return static_cast<BYTE>(value);
-    };
-    surface.cRedBits = attribute(SDL_GL_RED_SIZE);
-    surface.cGreenBits = attribute(SDL_GL_GREEN_SIZE);
-    surface.cBlueBits = attribute(SDL_GL_BLUE_SIZE);
-    surface.cAlphaBits = attribute(SDL_GL_ALPHA_SIZE);
-    surface.cColorBits = static_cast<BYTE>(surface.cRedBits + surface.cGreenBits + surface.cBlueBits);
-    surface.cDepthBits = attribute(SDL_GL_DEPTH_SIZE);
-    surface.cStencilBits = attribute(SDL_GL_STENCIL_SIZE);
-    surface.cAccumRedBits = attribute(SDL_GL_ACCUM_RED_SIZE);
-    surface.cAccumGreenBits = attribute(SDL_GL_ACCUM_GREEN_SIZE);
-    surface.cAccumBlueBits = attribute(SDL_GL_ACCUM_BLUE_SIZE);
-    surface.cAccumAlphaBits = attribute(SDL_GL_ACCUM_ALPHA_SIZE);
-    surface.cAccumBits = static_cast<BYTE>(surface.cAccumRedBits + surface.cAccumGreenBits + surface.cAccumBlueBits +
-                                           surface.cAccumAlphaBits);
-    surface.dwFlags =
-        PFD_DRAW_TO_WINDOW | PFD_SUPPORT_OPENGL | (attribute(SDL_GL_DOUBLEBUFFER) != 0 ? PFD_DOUBLEBUFFER : 0);
-    SDL_GL_DeleteContext(probe);
-    if (previousContext != nullptr) {
-        SDL_GL_MakeCurrent(previousWindow, previousContext);
-    }
+    InShortLivedContext(native, [&] {
+        auto attribute = [](SDL_GLattr which) {
+            int value = 0;
+            SDL_GL_GetAttribute(which, &value);
+            return static_cast<BYTE>(value);
+        };
+        surface.cRedBits = attribute(SDL_GL_RED_SIZE);
+        surface.cGreenBits = attribute(SDL_GL_GREEN_SIZE);
+        surface.cBlueBits = attribute(SDL_GL_BLUE_SIZE);
+        surface.cAlphaBits = attribute(SDL_GL_ALPHA_SIZE);
+        surface.cColorBits = static_cast<BYTE>(surface.cRedBits + surface.cGreenBits + surface.cBlueBits);
+        surface.cDepthBits = attribute(SDL_GL_DEPTH_SIZE);
+        surface.cStencilBits = attribute(SDL_GL_STENCIL_SIZE);
+        surface.cAccumRedBits = attribute(SDL_GL_ACCUM_RED_SIZE);
+        surface.cAccumGreenBits = attribute(SDL_GL_ACCUM_GREEN_SIZE);
+        surface.cAccumBlueBits = attribute(SDL_GL_ACCUM_BLUE_SIZE);
+        surface.cAccumAlphaBits = attribute(SDL_GL_ACCUM_ALPHA_SIZE);
+        surface.cAccumBits = static_cast<BYTE>(surface.cAccumRedBits + surface.cAccumGreenBits +
+                                               surface.cAccumBlueBits + surface.cAccumAlphaBits);
+        surface.dwFlags =
+            PFD_DRAW_TO_WINDOW | PFD_SUPPORT_OPENGL | (attribute(SDL_GL_DOUBLEBUFFER) != 0 ? PFD_DOUBLEBUFFER : 0);
+    });
     return surface;
 }
 
@@ -95,8 +81,7 @@ HWND WindowOfDeviceContext(HDC deviceContext)
 
 int OutstandingDeviceContexts(HWND window)
 {
-    std::map<HWND, int>& outstanding = Layer().outstandingDeviceContexts;
-    OutstandingDeviceContextsInAll();
+    const std::map<HWND, int>& outstanding = Layer().outstandingDeviceContexts;
     const auto found = outstanding.find(window);
     return found != outstanding.end() ? found->second : 0;
 }
@@ -208,6 +193,7 @@ BOOL SwapBuffers(HDC deviceContext)
     }
     if (SDL_GL_GetCurrentWindow() == record->native) {
         SDL_GL_SwapWindow(record->native);
+        record->framePresented = true;
     }
     return TRUE;
 }

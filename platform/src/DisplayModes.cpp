@@ -7,6 +7,7 @@
 // full screen when the program moves it off or the mode changes back.
 //
 // Bits per pixel count storage, as Win32 does: SDL's 24-bit XRGB8888 is 32.
+// A mode SDL refuses fails its test, and a switch that SDL refuses fails.
 #include "Internal.h"
 
 namespace platform_internal {
@@ -28,7 +29,7 @@ void LoadRealModes()
     DisplayModeList& modes = Layer().displayModes;
     modes.list.clear();
     SDL_DisplayMode desktop{};
-    if (!VideoAvailable() || SDL_GetDesktopDisplayMode(0, &desktop) != 0) {
+    if (!Video().available || SDL_GetDesktopDisplayMode(0, &desktop) != 0) {
         return;
     }
     const int count = SDL_GetNumDisplayModes(0);
@@ -107,23 +108,46 @@ void LeaveSdlFullScreen(WindowRecord& record)
     record.fullscreen = false;
 }
 
+bool FollowedByEveryWindow()
+{
+    bool followed = true;
+    for (auto& entry : Layer().windowRecords) {
+        followed = FollowDisplayMode(entry.second) && followed;
+    }
+    return followed;
+}
+
+// Where SDL refuses the full screen a window needs, the mode before stays.
 LONG EnterMode(const DisplayModeRecord& mode)
 {
     DisplayModeList& modes = Layer().displayModes;
+    const size_t previous = modes.current;
     modes.current = static_cast<size_t>(&mode - modes.list.data());
-    for (auto& entry : Layer().windowRecords) {
-        FollowDisplayMode(entry.second);
+    if (!FollowedByEveryWindow()) {
+        modes.current = previous;
+        FollowedByEveryWindow();
+        return DISP_CHANGE_FAILED;
     }
     return DISP_CHANGE_SUCCESSFUL;
+}
+
+// A real mode passes when SDL offers it: its closest mode to it is itself.
+bool PassesTest(const DisplayModeRecord& mode)
+{
+    const DisplayModeList& modes = Layer().displayModes;
+    if (modes.table) {
+        return mode.entry.passesTest;
+    }
+    SDL_DisplayMode closest{};
+    return !modes.sdlRefusesModes && SDL_GetClosestDisplayMode(0, &mode.native, &closest) != nullptr &&
+           SameMode(closest, mode.native);
 }
 
 void RestoreDefaultMode()
 {
     DisplayModeList& modes = Layer().displayModes;
     modes.current = modes.defaultIndex;
-    for (auto& entry : Layer().windowRecords) {
-        FollowDisplayMode(entry.second);
-    }
+    FollowedByEveryWindow();
 }
 
 void Fill(DEVMODEA& record, const DisplayModeInfo& info)
@@ -137,22 +161,34 @@ void Fill(DEVMODEA& record, const DisplayModeInfo& info)
 
 }  // namespace
 
-void FollowDisplayMode(WindowRecord& record)
+bool FollowDisplayMode(WindowRecord& record)
 {
     DisplayModeList& modes = Layer().displayModes;
     if (modes.table || record.native == nullptr || modes.list.empty()) {
-        return;
+        return true;
     }
     const DisplayModeRecord& mode = modes.list[modes.current];
     const bool wanted = modes.current != modes.defaultIndex && CoversScreen(record, mode.entry.info);
     if (wanted && !record.fullscreen) {
-        if (SDL_SetWindowDisplayMode(record.native, &mode.native) == 0 &&
-            SDL_SetWindowFullscreen(record.native, SDL_WINDOW_FULLSCREEN) == 0) {
-            record.fullscreen = true;
-        }
-    } else if (!wanted && record.fullscreen) {
+        record.fullscreen = !modes.sdlRefusesFullScreen && SDL_SetWindowDisplayMode(record.native, &mode.native) == 0 &&
+                            SDL_SetWindowFullscreen(record.native, SDL_WINDOW_FULLSCREEN) == 0;
+        return record.fullscreen;
+    }
+    if (!wanted && record.fullscreen) {
         LeaveSdlFullScreen(record);
     }
+    return true;
+}
+
+void RefuseDisplayModes()
+{
+    Layer().displayModes.sdlRefusesModes = true;
+    RefuseFullScreen();
+}
+
+void RefuseFullScreen()
+{
+    Layer().displayModes.sdlRefusesFullScreen = true;
 }
 
 bool CurrentDeviceCaps(DisplayModeInfo& mode)
@@ -260,7 +296,7 @@ LONG ChangeDisplaySettingsA(DEVMODEA* mode, DWORD flags)
     if (found == nullptr) {
         return DISP_CHANGE_BADMODE;
     }
-    if (!found->entry.passesTest) {
+    if (!PassesTest(*found)) {
         return DISP_CHANGE_FAILED;
     }
     if ((flags & CDS_TEST) != 0) {

@@ -27,6 +27,7 @@ struct WindowClass {
     HCURSOR cursor;
     HICON icon;
     ATOM atom;
+    int windows = 0;  // of this class; only a class without any unregisters
 };
 
 // A window as the program sees it. The native SDL window exists from the end
@@ -34,7 +35,7 @@ struct WindowClass {
 // replaced once, by an OpenGL one, when the pixel format is set.
 struct WindowRecord {
     HWND handle;
-    const WindowClass* windowClass;
+    WindowClass* windowClass;
     std::string title;
     LONG style;
     // Set while the frame still shows frameStyle: Win32 computes the
@@ -56,7 +57,8 @@ struct WindowRecord {
     bool surfaceMeasured;
     PIXELFORMATDESCRIPTOR surface;  // what the GL surface has, once measured
     SDL_Window* native;
-    bool fullscreen;  // SDL shows the display mode through this window
+    bool fullscreen;      // SDL shows the display mode through this window
+    bool framePresented;  // the native window has shown a frame
 };
 
 struct MessageHooks {
@@ -98,6 +100,10 @@ struct DisplayModeList {
     // Set: GetDeviceCaps reports these in place of the current mode's.
     bool deviceCapsGiven = false;
     DisplayModeInfo deviceCaps{};
+    // The test controls stand for a driver that refuses every mode, or only
+    // full screen.
+    bool sdlRefusesModes = false;
+    bool sdlRefusesFullScreen = false;
 };
 
 // Handle values are never reused, so a handle kept after its object is gone
@@ -129,8 +135,7 @@ struct LayerState {
     std::vector<std::unique_ptr<WindowClass>> windowClasses;
     std::map<uintptr_t, WindowRecord> windowRecords;
     // The windows from the top of the z-order down, top-most ones first. A new
-    // window goes on top; handles grow with creation, so windows not yet
-    // listed enter in the order they were made.
+    // window goes on top of the windows that are not top-most.
     std::vector<HWND> zOrder;
     // Native windows retired while a GL context was current on them.
     std::vector<SDL_Window*> retiredNativeWindows;
@@ -150,7 +155,7 @@ struct LayerState {
     std::optional<std::string> glVersionAnswer;
     ProtocolErrors protocolErrors;
     // Device contexts taken with GetDC and not given back, by window (null:
-    // the screen). A destroyed window's device contexts go with it.
+    // the screen).
     std::map<HWND, int> outstandingDeviceContexts;
 
     DisplayModeList displayModes;
@@ -160,14 +165,24 @@ struct LayerState {
 
 // The one instance, created on first use.
 LayerState& Layer();
+// Every member the same (LayerComparison.cpp).
+bool SameLayerState(const LayerState& a, const LayerState& b);
 // Destroys every native window and GL context, puts the display back in its
 // default mode and the state back as it was at start; handles keep counting.
 void ResetLayer();
 
-// Video: SDL's video subsystem on a real display. False when SDL cannot open
-// one, including its silent fall-back to the offscreen driver when that
-// driver was not asked for.
-bool VideoAvailable();
+// What SDL's video driver can do, found once when video first starts.
+struct VideoCapabilities {
+    std::string driver;  // SDL's name for it
+    // A real display, or the offscreen driver asked for. False also for
+    // SDL's silent fall-back to the offscreen driver.
+    bool available;
+    bool showsMessageBoxes;  // not the offscreen or dummy driver
+    // Wayland: a window shows only what a buffer gives it, so every native
+    // window is an OpenGL one, and none appears before its first frame.
+    bool everyWindowIsOpenGl;
+};
+const VideoCapabilities& Video();
 // Once the X display is open: losing it ends the process with a message on
 // standard error and this exit code; a request the server refuses is
 // reported there, each kind of error once, and the process goes on.
@@ -178,11 +193,18 @@ void WatchDisplayConnection();
 bool SucceedsWithoutProtocolErrors(SDL_Window* window, const std::function<void()>& call);
 
 // Windows and classes.
-const WindowClass* FindWindowClass(LPCSTR name, HINSTANCE instance);
+WindowClass* FindWindowClass(LPCSTR name, HINSTANCE instance);
 WindowRecord* FindWindowRecord(HWND window);
 WindowRecord* FindWindowRecordByNativeId(Uint32 windowId);
 // Calls the window's procedure; 0 when the window is gone.
 LRESULT SendToProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+// Lists a new window everywhere the layer keeps windows, and takes a
+// destroyed one out of every such place: the z-order, the device-context
+// counts, the active window, the queue and its class's count.
+void LinkWindow(const WindowRecord& record);
+void UnlinkWindow(HWND window);
+// Puts the top-most windows first in the z-order, each group in its order.
+void KeepTopMostFirst();
 // Shows or hides without WM_SHOWWINDOW, as SetWindowPos does; a window
 // that becomes visible needs painting, a hidden one loses activation.
 void ChangeVisibility(HWND window, bool visible);
@@ -208,6 +230,12 @@ void PlaceOuterCorner(SDL_Window* native, int x, int y);
 // has done what was asked of it last: drawn the frame or none, or, for a
 // hidden window, let it go.
 void AwaitFrame(SDL_Window* native);
+// Where a window appears only with its first frame (Wayland), a shown one
+// that never drew gets a frame of the layer's own, in black.
+void PresentFirstFrame(WindowRecord& record);
+// Runs job with a new context current on native, then deletes it and makes
+// the context before current again; false when no context could be made.
+bool InShortLivedContext(SDL_Window* native, const std::function<void()>& job);
 // Destroys the native windows retired while a GL context was current on them,
 // once no context is current on them any more.
 void DestroyRetiredNativeWindows();
@@ -236,8 +264,12 @@ bool CurrentDisplayModeInfo(DisplayModeInfo& mode);
 void UseDisplayModeTable(const std::vector<DisplayModeEntry>& modes, size_t defaultIndex);
 bool CurrentDisplayModeEntry(DisplayModeEntry& mode);
 // Takes the window into SDL's full screen or out of it, as its placement and
-// the current mode ask (see DisplayModes.cpp).
-void FollowDisplayMode(WindowRecord& record);
+// the current mode ask (see DisplayModes.cpp); false when SDL refused.
+bool FollowDisplayMode(WindowRecord& record);
+// From now on SDL is taken to refuse every mode and full screen, or only
+// full screen.
+void RefuseDisplayModes();
+void RefuseFullScreen();
 // GetDeviceCaps's colour depth and refresh rate: the current mode's, unless
 // the test controls gave others.
 bool CurrentDeviceCaps(DisplayModeInfo& mode);

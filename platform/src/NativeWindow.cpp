@@ -2,8 +2,9 @@
 // when it creates it, so the pixel format decides them just before.
 #include "Internal.h"
 
+#include <epoxy/gl.h>
+
 #include <algorithm>
-#include <cstring>
 
 namespace platform_internal {
 namespace {
@@ -68,20 +69,12 @@ void HoldGlLibrary()
     (void)held;
 }
 
-// SDL's Wayland driver makes every window an OpenGL one: a Wayland window
-// shows only what a buffer gives it.
-bool EveryWindowIsOpenGl()
-{
-    const char* driver = SDL_GetCurrentVideoDriver();
-    return driver != nullptr && std::strcmp(driver, "wayland") == 0;
-}
-
 }  // namespace
 
 bool CreateNativeWindow(WindowRecord& record, const PIXELFORMATDESCRIPTOR* glFormat)
 {
     Uint32 flags = SDL_WINDOW_HIDDEN;
-    if (glFormat != nullptr || EveryWindowIsOpenGl()) {
+    if (glFormat != nullptr || Video().everyWindowIsOpenGl) {
         HoldGlLibrary();
     }
     if (glFormat != nullptr) {
@@ -115,6 +108,7 @@ bool CreateNativeWindow(WindowRecord& record, const PIXELFORMATDESCRIPTOR* glFor
     }
     ReleaseNativeWindow(record);
     record.native = native;
+    record.framePresented = false;
     if (record.defaultPosition) {
         SDL_GetWindowPosition(native, &record.x, &record.y);
         record.defaultPosition = false;
@@ -141,6 +135,20 @@ void ReleaseNativeWindow(WindowRecord& record)
     }
     record.native = nullptr;
     record.fullscreen = false;
+}
+
+// The frame comes from a context of the layer's own, so no GL state of the
+// program's changes.
+void PresentFirstFrame(WindowRecord& record)
+{
+    if (!Video().everyWindowIsOpenGl || record.native == nullptr || !record.visible || record.framePresented) {
+        return;
+    }
+    record.framePresented = InShortLivedContext(record.native, [&] {
+        glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+        glClear(GL_COLOR_BUFFER_BIT);
+        SDL_GL_SwapWindow(record.native);
+    });
 }
 
 void DestroyRetiredNativeWindows()

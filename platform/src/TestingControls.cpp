@@ -93,6 +93,16 @@ void ReportDeviceCaps(int bitsPerPixel, int refreshRate)
     platform_internal::ReportDeviceCaps(bitsPerPixel, refreshRate);
 }
 
+void RefuseDisplayModes()
+{
+    platform_internal::RefuseDisplayModes();
+}
+
+void RefuseFullScreen()
+{
+    platform_internal::RefuseFullScreen();
+}
+
 int OutstandingDeviceContexts(HWND window)
 {
     return platform_internal::OutstandingDeviceContexts(window);
@@ -127,6 +137,13 @@ void OnMakeCurrent(std::function<void(HDC, HGLRC)> hook)
 void AnswerGlVersion(const char* version)
 {
     Layer().glVersionAnswer = version != nullptr ? std::optional<std::string>(version) : std::nullopt;
+}
+
+bool LayerIsAsNew()
+{
+    LayerState fresh{};
+    fresh.handles = Layer().handles;
+    return SameLayerState(Layer(), fresh);
 }
 
 void Reset()

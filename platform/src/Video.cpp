@@ -1,4 +1,4 @@
-// SDL's video subsystem, started on first use.
+// SDL's video subsystem, started on first use, and what its driver can do.
 #include "Internal.h"
 
 #include <cstring>
@@ -6,37 +6,44 @@
 namespace platform_internal {
 namespace {
 
-bool OffscreenDriverRequested()
+bool DriverRequested(const char* name)
 {
     const char* requested = SDL_GetHint(SDL_HINT_VIDEODRIVER);
-    return requested != nullptr && std::strstr(requested, "offscreen") != nullptr;
+    return requested != nullptr && std::strstr(requested, name) != nullptr;
 }
 
-bool StartVideo()
+// SDL's offscreen and dummy drivers show nothing: a box there is never seen.
+VideoCapabilities StartVideo()
 {
     // Without this SDL turns SIGINT and SIGTERM into SDL_QUIT events, and
     // Ctrl+C would no longer end the program.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    VideoCapabilities video{};
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        return false;
+        return video;
     }
-    const char* driver = SDL_GetCurrentVideoDriver();
-    if (driver != nullptr && std::strcmp(driver, "offscreen") == 0 && !OffscreenDriverRequested()) {
+    const char* current = SDL_GetCurrentVideoDriver();
+    const std::string driver = current != nullptr ? current : "";
+    if (driver == "offscreen" && !DriverRequested("offscreen")) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
-        return false;
+        return video;
     }
-    if (driver != nullptr && std::strcmp(driver, "x11") == 0) {
+    video.available = true;
+    video.driver = driver;
+    video.showsMessageBoxes = driver != "offscreen" && driver != "dummy";
+    video.everyWindowIsOpenGl = driver == "wayland";
+    if (driver == "x11") {
         WatchDisplayConnection();
     }
-    return true;
+    return video;
 }
 
 }  // namespace
 
-bool VideoAvailable()
+const VideoCapabilities& Video()
 {
-    static const bool available = StartVideo();
-    return available;
+    static const VideoCapabilities video = StartVideo();
+    return video;
 }
 
 }  // namespace platform_internal

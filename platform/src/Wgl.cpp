@@ -1,4 +1,4 @@
-// WGL on SDL's GL Layer().contexts. Contexts are legacy (compatibility) Layer().contexts,
+// WGL on SDL's GL contexts. Contexts are legacy (compatibility) contexts,
 // SDL's default, in which GLSL 1.10 and the fixed-function inputs work.
 #include "Internal.h"
 

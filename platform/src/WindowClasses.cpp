@@ -17,7 +17,7 @@ HINSTANCE ModuleOrDefault(HINSTANCE instance)
 
 }  // namespace
 
-const WindowClass* FindWindowClass(LPCSTR name, HINSTANCE instance)
+WindowClass* FindWindowClass(LPCSTR name, HINSTANCE instance)
 {
     if (name == nullptr) {
         return nullptr;
@@ -54,13 +54,8 @@ ATOM RegisterClassExA(const WNDCLASSEXA* windowClass)
 BOOL UnregisterClassA(LPCSTR className, HINSTANCE instance)
 {
     const WindowClass* windowClass = FindWindowClass(className, instance);
-    if (windowClass == nullptr) {
+    if (windowClass == nullptr || windowClass->windows > 0) {
         return FALSE;
-    }
-    for (const auto& entry : Layer().windowRecords) {
-        if (entry.second.windowClass == windowClass) {
-            return FALSE;
-        }
     }
     auto& registry = Layer().windowClasses;
     registry.erase(

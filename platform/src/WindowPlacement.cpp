@@ -8,26 +8,12 @@
 namespace platform_internal {
 namespace {
 
-void UpdateZOrder()
-{
-    std::vector<HWND>& zOrder = Layer().zOrder;
-    zOrder.erase(std::remove_if(zOrder.begin(), zOrder.end(), [](HWND window) { return !IsWindow(window); }),
-                 zOrder.end());
-    for (auto& entry : Layer().windowRecords) {
-        if (std::find(zOrder.begin(), zOrder.end(), entry.second.handle) == zOrder.end()) {
-            zOrder.insert(zOrder.begin(), entry.second.handle);
-        }
-    }
-    std::stable_partition(zOrder.begin(), zOrder.end(), [](HWND window) { return FindWindowRecord(window)->topmost; });
-}
-
 void Raise(const WindowRecord& record)
 {
     std::vector<HWND>& zOrder = Layer().zOrder;
-    UpdateZOrder();
     zOrder.erase(std::find(zOrder.begin(), zOrder.end(), record.handle));
     zOrder.insert(zOrder.begin(), record.handle);
-    UpdateZOrder();
+    KeepTopMostFirst();
 }
 
 void PlaceInZOrder(WindowRecord& record, HWND insertAfter)
@@ -77,6 +63,13 @@ void Resize(WindowRecord& record, int width, int height)
 }
 
 }  // namespace
+
+void KeepTopMostFirst()
+{
+    std::vector<HWND>& zOrder = Layer().zOrder;
+    std::stable_partition(zOrder.begin(), zOrder.end(), [](HWND window) { return FindWindowRecord(window)->topmost; });
+}
+
 }  // namespace platform_internal
 
 using namespace platform_internal;
@@ -191,7 +184,6 @@ HWND GetWindow(HWND window, UINT relation)
     if (FindWindowRecord(window) == nullptr) {
         return nullptr;
     }
-    UpdateZOrder();
     const auto position = std::find(zOrder.begin(), zOrder.end(), window);
     switch (relation) {
         case GW_HWNDFIRST:

@@ -41,10 +41,7 @@ void DiscardCreatedWindow(HWND window)
         Layer().activeWindow = nullptr;
     }
     SendToProcedure(window, WM_NCDESTROY, 0, 0);
-    record = FindWindowRecord(window);
-    ReleaseNativeWindow(*record);
-    DropMessagesFor(window);
-    Layer().windowRecords.erase(reinterpret_cast<uintptr_t>(window));
+    UnlinkWindow(window);
 }
 
 }  // namespace
@@ -107,6 +104,32 @@ void SendSize(HWND window)
     }
 }
 
+void LinkWindow(const WindowRecord& record)
+{
+    std::vector<HWND>& zOrder = Layer().zOrder;
+    zOrder.insert(zOrder.begin(), record.handle);
+    KeepTopMostFirst();
+    ++record.windowClass->windows;
+}
+
+void UnlinkWindow(HWND window)
+{
+    WindowRecord* record = FindWindowRecord(window);
+    if (record == nullptr) {
+        return;
+    }
+    LayerState& layer = Layer();
+    ReleaseNativeWindow(*record);
+    layer.zOrder.erase(std::remove(layer.zOrder.begin(), layer.zOrder.end(), window), layer.zOrder.end());
+    layer.outstandingDeviceContexts.erase(window);
+    if (layer.activeWindow == window) {
+        layer.activeWindow = nullptr;
+    }
+    DropMessagesFor(window);
+    --record->windowClass->windows;
+    layer.windowRecords.erase(reinterpret_cast<uintptr_t>(window));
+}
+
 WindowRecord* FindWindowRecord(HWND window)
 {
     auto& records = Layer().windowRecords;
@@ -135,8 +158,8 @@ HWND CreateWindowExA(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD s
     if (TakeWindowCreationFailure()) {
         return nullptr;
     }
-    const WindowClass* windowClass = FindWindowClass(className, instance);
-    if (windowClass == nullptr || !VideoAvailable()) {
+    WindowClass* windowClass = FindWindowClass(className, instance);
+    if (windowClass == nullptr || !Video().available) {
         return nullptr;
     }
     const uintptr_t id = Layer().handles.nextWindowHandle++;
@@ -151,7 +174,7 @@ HWND CreateWindowExA(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD s
     record.y = record.defaultPosition ? 0 : y;
     record.width = width;
     record.height = height;
-    Layer().windowRecords.emplace(id, record);
+    LinkWindow(Layer().windowRecords.emplace(id, record).first->second);
 
     CREATESTRUCTA creation{param,      instance,  nullptr, nullptr, height, width, y, x, static_cast<LONG>(style),
                            windowName, className, exStyle};
@@ -191,10 +214,7 @@ BOOL DestroyWindow(HWND window)
     ChangeVisibility(window, false);
     SendToProcedure(window, WM_DESTROY, 0, 0);
     SendToProcedure(window, WM_NCDESTROY, 0, 0);
-    record = FindWindowRecord(window);
-    ReleaseNativeWindow(*record);
-    DropMessagesFor(window);
-    Layer().windowRecords.erase(reinterpret_cast<uintptr_t>(window));
+    UnlinkWindow(window);
     return TRUE;
 }
 

@@ -54,6 +54,13 @@ const std::vector<DWORD>& RecordedDisplayChanges();
 // whatever the current mode lists, as some Windows drivers do (0 or 1: the
 // hardware's default rate). UseDisplayModes keeps it; Reset ends it.
 void ReportDeviceCaps(int bitsPerPixel, int refreshRate);
+// From now on SDL refuses every real display mode and full screen the layer
+// asks for, as a driver may: ChangeDisplaySettingsA fails, CDS_TEST too.
+// Reset ends it.
+void RefuseDisplayModes();
+// From now on SDL offers its modes but refuses to take a window into full
+// screen in one: a switch that needs it fails. Reset ends it.
+void RefuseFullScreen();
 
 // Device contexts of the window taken with GetDC and not given back.
 int OutstandingDeviceContexts(HWND window);
@@ -77,6 +84,10 @@ void OnMakeCurrent(std::function<void(HDC, HGLRC)> hook);
 // context it makes current, as a driver with broken version strings would
 // give it (null: the context's own again). Reset ends it.
 void AnswerGlVersion(const char* version);
+
+// Whether the layer's whole state is as it was at start, handle counters
+// aside.
+bool LayerIsAsNew();
 
 // Destroys every window, class and GL context the layer holds, drops every
 // pending message and restores the display and every control above, so that

@@ -163,6 +163,20 @@ TEST_F(DisplayModes, RealFullScreenChangesTheModeOnlyAndTheWindowStaysWhereThePr
     EXPECT_EQ(placement(), (std::vector<LONG>{30, 40, 320, 240}));
 }
 
+// A mode SDL refuses fails its test and its switch, and the mode stays.
+TEST_F(DisplayModes, RealModeThatSdlRefusesFailsItsTestAndItsSwitch)
+{
+    DEVMODEA current{};
+    current.dmSize = sizeof(current);
+    ASSERT_TRUE(EnumDisplaySettingsA(nullptr, ENUM_CURRENT_SETTINGS, &current));
+    platform_testing::RefuseDisplayModes();
+
+    EXPECT_EQ(ChangeDisplaySettingsA(&current, CDS_TEST), DISP_CHANGE_FAILED);
+    EXPECT_EQ(ChangeDisplaySettingsA(&current, CDS_FULLSCREEN), DISP_CHANGE_FAILED);
+    EXPECT_TRUE(platform_testing::RecordedDisplayChanges().empty());
+    EXPECT_EQ(platform_testing::CurrentDisplayMode().width, static_cast<int>(current.dmPelsWidth));
+}
+
 // Two records with the same numbers: each enumerated record is tested and
 // set as itself, as a driver tells its modes apart by more than four numbers.
 TEST_F(DisplayModes, ChangeAnswersForTheVeryRecordThatWasEnumerated)

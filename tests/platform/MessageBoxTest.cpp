@@ -2,12 +2,17 @@
 // recorded form the tests use, and Win32's "Error" caption for a null one.
 #include "WindowFixture.h"
 
+#include <signal.h>
 #include <spawn.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
+#include <fstream>
 #include <string>
 #include <thread>
 
@@ -55,6 +60,33 @@ bool WindowNamedIsShown(const std::string& caption)
     pclose(tree);
     return listing.find("\"" + caption + "\"") != std::string::npos;
 }
+
+// Sets an environment variable for the test's length.
+class ScopedVariable {
+public:
+    ScopedVariable(const char* name, const std::string& value) : name(name)
+    {
+        const char* previous = std::getenv(name);
+        hadValue = previous != nullptr;
+        if (hadValue) {
+            oldValue = previous;
+        }
+        setenv(name, value.c_str(), 1);
+    }
+    ~ScopedVariable()
+    {
+        if (hadValue) {
+            setenv(name, oldValue.c_str(), 1);
+        } else {
+            unsetenv(name);
+        }
+    }
+
+private:
+    const char* name;
+    bool hadValue;
+    std::string oldValue;
+};
 
 bool Contains(const std::vector<UINT>& messages, UINT message)
 {
@@ -159,4 +191,66 @@ TEST_F(MessageBox, TheModalLoopDispatchesAndDropsTheOwnersInputUntilAQuitClosesI
     ASSERT_TRUE(PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE));
     EXPECT_EQ(message.hwnd, owner);
     EXPECT_EQ(message.message, static_cast<UINT>(WM_KEYDOWN));
+}
+
+// SIGTERM ignored, as a program may inherit it through exec: a quit still
+// ends the box within a second, and MessageBoxA returns.
+TEST_F(MessageBox, AQuitEndsTheBoxWithinASecondWithSigtermIgnored)
+{
+    const std::string caption = "Orvane Quit Box";
+    struct sigaction ignore {};
+    struct sigaction previous {};
+    ignore.sa_handler = SIG_IGN;
+    sigaction(SIGTERM, &ignore, &previous);
+    HWND window = MakeWindow();
+    std::chrono::steady_clock::time_point quitAt{};
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    onMessage = [&](HWND target, UINT message, WPARAM wParam, LPARAM lParam) {
+        if (message == WM_USER && WindowNamedIsShown(caption)) {
+            quitAt = std::chrono::steady_clock::now();
+            PostQuitMessage(0);
+        } else if (message == WM_USER && std::chrono::steady_clock::now() > giveUp) {
+            PostQuitMessage(0);
+        } else if (message == WM_USER) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            PostMessageA(window, WM_USER, 0, 0);
+        }
+        return DefWindowProcA(target, message, wParam, lParam);
+    };
+    PostMessageA(window, WM_USER, 0, 0);
+
+    MessageBoxA(window, "Quit while shown", caption.c_str(), MB_OK);
+
+    const auto returned = std::chrono::steady_clock::now() - quitAt;
+    sigaction(SIGTERM, &previous, nullptr);
+    ASSERT_NE(quitAt, std::chrono::steady_clock::time_point{}) << "the box never showed";
+    EXPECT_LT(returned, std::chrono::seconds(1));
+    while (WindowNamedIsShown(caption) && std::chrono::steady_clock::now() - quitAt < std::chrono::seconds(1)) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    EXPECT_FALSE(WindowNamedIsShown(caption)) << "the box outlived the quit by a second";
+}
+
+// A zenity that exits 1 without showing anything, as it does where it finds
+// no display, where SDL's own box cannot show either (on X11: the box's
+// process finds none, while the layer keeps its own): the box was never
+// seen, so its text goes to standard error.
+TEST_F(MessageBox, AZenityThatShowsNothingLeavesTheTextOnStandardError)
+{
+    ASSERT_NE(MakeWindow(), nullptr) << "the layer is on no display";
+    char folder[] = "/tmp/orvane-zenity-XXXXXX";
+    ASSERT_NE(mkdtemp(folder), nullptr);
+    const std::string zenity = std::string(folder) + "/zenity";
+    std::ofstream(zenity) << "#!/bin/sh\nexit 1\n";
+    chmod(zenity.c_str(), 0755);
+    {
+        ScopedVariable path("PATH", std::string(folder) + ":" + std::getenv("PATH"));
+        ScopedVariable display("DISPLAY", ":nowhere");
+        ::testing::internal::CaptureStderr();
+        EXPECT_EQ(MessageBoxA(nullptr, "OPENGL DID NOT INIT", "Orvane Demo!", MB_OK), IDOK);
+        const std::string errors = ::testing::internal::GetCapturedStderr();
+        EXPECT_NE(errors.find("Orvane Demo!: OPENGL DID NOT INIT\n"), std::string::npos) << errors;
+    }
+    unlink(zenity.c_str());
+    rmdir(folder);
 }

@@ -297,20 +297,25 @@ INSTANTIATE_TEST_SUITE_P(Frames, FrameStateTest, ::testing::Values(FrameKind::Fu
                              return info.param == FrameKind::Full ? std::string("Full") : std::string("SourceOnly");
                          });
 
+// 900 frames end a hair below 360 degrees, 1000 well past it.
 TEST_F(SceneTest, AngleGrowsUnwrappedAndFeedsInv)
 {
-    RenderFrames(900);
     float sum = 0;
-    for (int frame = 0; frame < 900; ++frame) {
-        sum = sum + 0.4f;
-    }
-    EXPECT_EQ(rotationAngle, sum);
-    EXPECT_NEAR(rotationAngle, 360.0f, 0.01f);
+    int frames = 0;
+    for (const float degrees : {360.0f, 400.0f}) {
+        const int until = frames + static_cast<int>(std::lround((degrees - sum) / 0.4f));
+        RenderFrames(until - frames);
+        for (; frames < until; ++frames) {
+            sum = sum + 0.4f;
+        }
+        EXPECT_EQ(rotationAngle, sum);
+        EXPECT_NEAR(rotationAngle, degrees, 0.01f);
 
-    GLfloat inv = 0;
-    glGetUniformfv(textureShader.program, glGetUniformLocation(textureShader.program, "inv"), &inv);
-    EXPECT_EQ(inv, sum * 0.1f);
-    EXPECT_NEAR(inv, 36.0f, 0.001f);
+        GLfloat inv = 0;
+        glGetUniformfv(textureShader.program, glGetUniformLocation(textureShader.program, "inv"), &inv);
+        EXPECT_EQ(inv, sum * 0.1f);
+        EXPECT_NEAR(inv, degrees * 0.1f, 0.001f);
+    }
 }
 
 namespace {

@@ -157,6 +157,7 @@ TEST_P(SetupFailureTest, ShowsTheShaderBoxThenKeepsRunningUntilEscape)
     EXPECT_EQ(run.currentProgram != 0, c.basicShaderLoads);
     EXPECT_EQ(rotationAngle, 0.0f);
     EXPECT_EQ(cubeVertexBuffer | cubeTexCoordBuffer | outlineVertexBuffer | outlineIndexBuffer | targetTexture, 0u);
+    EXPECT_FALSE(wglDeleteContext(renderContext)) << "Shutdown did not run after the failed set-up";
 
     const bool texOpened = run.openedFiles.count("tex.vp") + run.openedFiles.count("tex.fp") > 0;
     EXPECT_EQ(texOpened, c.basicShaderLoads) << "the texture program is read only after the basic one loaded";

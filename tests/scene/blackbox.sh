@@ -22,6 +22,8 @@
 # indirect-glx: the same with indirect GLX (LIBGL_ALWAYS_INDIRECT=1), whose
 # context the server refuses, or (with the server's +iglx) makes but cannot
 # describe: its version strings are empty.
+# BLACKBOX_IGNORED_SIGNAL (e.g. CHLD): the demo starts with that signal
+# ignored, as some shells and supervisors start programs.
 # Screenshots are left in OUT; PICTURE_CHECK (tests/support) probes them.
 set -uo pipefail
 scenario="$1"
@@ -138,7 +140,7 @@ if [ "$scenario" = final-picture-16-bit ]; then
 fi
 
 cd "$run_folder" || fail "no folder $run_folder"
-env "${demo_environment[@]}" timeout 60 "$demo" &
+timeout 60 env ${BLACKBOX_IGNORED_SIGNAL:+--ignore-signal=$BLACKBOX_IGNORED_SIGNAL} "${demo_environment[@]}" "$demo" &
 pid=$!
 
 window="$(await_new_window 1024x768)" || fail "no window named \"Orvane Demo!\" appeared"

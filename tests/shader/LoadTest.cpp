@@ -188,6 +188,36 @@ TEST_F(LoadTest, CrLfSourcesBuildTheSameProgramAsLfOnes)
     crlf.Release();
 }
 
+namespace {
+
+PFNGLGETPROGRAMIVPROC driversGetProgramiv = nullptr;
+
+// A driver that links a program whatever its shaders' compile status.
+void GLAPIENTRY LinksAnyway(GLuint program, GLenum name, GLint* value)
+{
+    driversGetProgramiv(program, name, value);
+    if (name == GL_LINK_STATUS) {
+        *value = GL_TRUE;
+    }
+}
+
+}  // namespace
+
+TEST_F(LoadTest, FragmentShaderThatDoesNotCompileFailsBuildWhereTheDriverLinksAnyway)
+{
+    // The driver's own entry point: libepoxy's first one calls back through
+    // the pointer it replaces.
+    driversGetProgramiv = reinterpret_cast<PFNGLGETPROGRAMIVPROC>(SDL_GL_GetProcAddress("glGetProgramiv"));
+    ASSERT_NE(driversGetProgramiv, nullptr);
+    const PFNGLGETPROGRAMIVPROC previous = epoxy_glGetProgramiv;
+    epoxy_glGetProgramiv = LinksAnyway;
+    const bool built = shader.Build(vertexText.c_str(), "#version 110\nvoid main() { this is not GLSL }\n");
+    epoxy_glGetProgramiv = previous;
+
+    EXPECT_FALSE(built);
+    EXPECT_EQ(shader.program, 0u);
+}
+
 TEST_F(LoadTest, ReleaseDeletesTheProgramAndASecondReleaseDoesNothing)
 {
     ASSERT_TRUE(

@@ -97,6 +97,28 @@ TEST_F(WaylandDisplayModes, AnEmulatedSizeIsRecordedWindowedAndTakenFullScreen)
     EXPECT_TRUE(platform_testing::RecordedMessageBoxes().empty());
 }
 
+// SDL refusing the full screen a switch needs: the switch fails, and the
+// mode before stays.
+TEST_F(WaylandDisplayModes, ASwitchWhoseFullScreenSdlRefusesFails)
+{
+    const int screenWidth = GetSystemMetrics(SM_CXSCREEN);
+    const Size smaller = ListedSizes().back();
+    ASSERT_LT(smaller.width, screenWidth);
+    SetWindowPos(window.GetHandle(), nullptr, 0, 0, smaller.width, smaller.height, SWP_NOZORDER | SWP_SHOWWINDOW);
+    platform_testing::RefuseFullScreen();
+    DEVMODEA mode = {};
+    mode.dmSize = sizeof mode;
+    mode.dmFields = DM_PELSWIDTH | DM_PELSHEIGHT;
+    mode.dmPelsWidth = static_cast<DWORD>(smaller.width);
+    mode.dmPelsHeight = static_cast<DWORD>(smaller.height);
+
+    EXPECT_EQ(ChangeDisplaySettingsA(&mode, CDS_TEST), DISP_CHANGE_SUCCESSFUL);
+    EXPECT_EQ(ChangeDisplaySettingsA(&mode, CDS_FULLSCREEN), DISP_CHANGE_FAILED);
+
+    EXPECT_EQ(GetSystemMetrics(SM_CXSCREEN), screenWidth);
+    EXPECT_TRUE(platform_testing::RecordedDisplayChanges().empty());
+}
+
 class UnlistedSizeTest : public WaylandDisplayModes, public ::testing::WithParamInterface<Size> {};
 
 TEST_P(UnlistedSizeTest, ShowsResolutionNotSupportedAndChangesNothing)

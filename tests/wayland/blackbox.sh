@@ -10,6 +10,11 @@
 # missing-basic-shader: without "basic.vp" both texts reach standard error,
 #   "BASIC SHADER DID NOT LOAD" first, the loop keeps running, and Escape
 #   gives exit code 1.
+# boxes-over-the-window: the same with a zenity that stands for a box: while
+#   "shown" it takes a screenshot of the top window, which must be the demo's
+#   (a Wayland window appears only with a frame, and the boxes come before
+#   the first one), then exits 1 as zenity does where it shows nothing, so
+#   both texts reach standard error too.
 # Screenshots and standard error are left in OUT; PICTURE_CHECK (tests/support)
 # checks them.
 set -uo pipefail
@@ -78,11 +83,27 @@ await_exit() {
 [ -n "${ORVANE_WESTON_CONTROL:-}" ] && [ -n "${WAYLAND_DISPLAY:-}" ] || fail "start this through tools/with-weston.sh"
 [ -z "${DISPLAY:-}" ] || fail "an X display is set; the run must be Wayland alone"
 source "$(dirname "${BASH_SOURCE[0]}")/../support/run_folder.sh"
-prepare_run_folder "$scenario" "$shaders" "$out" "$(dirname "$demo")"
+folder_scenario="$scenario"
+[ "$scenario" = boxes-over-the-window ] && folder_scenario=missing-basic-shader
+prepare_run_folder "$folder_scenario" "$shaders" "$out" "$(dirname "$demo")"
+
+# Without zenity SDL cannot show a box on Wayland; PATH holds none here but
+# the stand-in.
+path=/nonexistent
+if [ "$scenario" = boxes-over-the-window ]; then
+  path="$out/stub:/usr/bin:/bin"
+  mkdir -p "$out/stub"
+  cat >"$out/stub/zenity" <<STUB
+#!/bin/sh
+echo "shot $out/at-box-\$\$.ppm" >"\$ORVANE_WESTON_CONTROL"
+for _ in \$(seq 1 50); do [ -f "$out/at-box-\$\$.ppm" ] && break; sleep 0.1; done
+exit 1
+STUB
+  chmod +x "$out/stub/zenity"
+fi
 
 cd "$run_folder" || fail "no folder $run_folder"
-# Without zenity SDL cannot show a box on Wayland; PATH holds none here.
-timeout 60 env PATH=/nonexistent "$demo" 2>"$out/stderr" &
+timeout 60 env PATH="$path" "$demo" 2>"$out/stderr" &
 pid=$!
 
 case "$scenario" in
@@ -100,7 +121,7 @@ close-request)
   control close
   await_exit "the close request"
   ;;
-missing-basic-shader)
+missing-basic-shader | boxes-over-the-window)
   for _ in $(seq 1 100); do
     [ "$(grep -c 'DID NOT' "$out/stderr")" -ge 2 ] && break
     kill -0 "$pid" 2>/dev/null || fail "the demo ended: $(cat "$out/stderr")"
@@ -109,6 +130,14 @@ missing-basic-shader)
   expected=$'Orvane Demo!: BASIC SHADER DID NOT LOAD\nOrvane Demo!: OPENGL DID NOT INIT'
   [ "$(grep 'DID NOT' "$out/stderr")" = "$expected" ] ||
     fail "standard error holds, instead of both texts in order: $(cat "$out/stderr")"
+  if [ "$scenario" = boxes-over-the-window ]; then
+    shots=("$out"/at-box-*.ppm)
+    [ "${#shots[@]}" = 2 ] && [ -f "${shots[0]}" ] || fail "the stand-in took no screenshot for each box"
+    for shot in "${shots[@]}"; do
+      [ "$(head -c 32 "$shot" | sed -n 2p)" = "1024 768" ] ||
+        fail "the demo's window was not on screen under the box ($shot: $(head -c 32 "$shot" | sed -n 2p))"
+    done
+  fi
   shoot after-texts >/dev/null || fail "no window to take a screenshot of"
   sleep 1
   kill -0 "$pid" 2>/dev/null || fail "the demo ended after the texts"

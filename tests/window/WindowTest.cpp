@@ -232,6 +232,21 @@ TEST_F(WindowTest, UnsupportedResolutionKeepsTheScreenSize)
     EXPECT_EQ(platform_testing::CurrentDisplayMode().height, 480);
 }
 
+// The real display's own mode, which SDL refuses: "Resolution Not Supported!".
+TEST_F(WindowTest, ResolutionThatSdlRefusesShowsItsBox)
+{
+    ASSERT_TRUE(Create(window, "Refused", true));
+    platform_testing::RefuseDisplayModes();
+
+    window.ChangeResolution(platform_testing::CurrentDisplayMode().width,
+                            platform_testing::CurrentDisplayMode().height);
+
+    const auto& boxes = platform_testing::RecordedMessageBoxes();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, "Resolution Not Supported!");
+    EXPECT_TRUE(platform_testing::RecordedDisplayChanges().empty());
+}
+
 TEST_F(WindowTest, WindowedResolutionTakesEffectWithTheNextFullScreen)
 {
     platform_testing::UseDisplayModes({desktop, {800, 600, 24, 60, true}}, 0);

@@ -1,0 +1,163 @@
+// The process of one message box: orvane-message-box beside the program's
+// executable, started with posix_spawn in a process group of its own, with
+// every signal at its default and none blocked, whatever the program
+// inherited (SIGCHLD or SIGTERM ignored through exec). Its answer comes on a
+// pipe; how it exits never matters.
+#include "BoxProcess.h"
+
+#include "Internal.h"
+#include "MessageBoxHelper.h"
+
+#include <errno.h>
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <climits>
+#include <string>
+#include <thread>
+
+extern char** environ;
+
+namespace platform_internal {
+namespace {
+
+// Once the executable was replaced on disk, /proc/self/exe reads
+// ".../orvane-demo (deleted)"; only its folder is taken, which a rename over
+// the file leaves as it was.
+std::string HelperPath()
+{
+    char executable[PATH_MAX] = {};
+    const ssize_t length = readlink("/proc/self/exe", executable, sizeof(executable) - 1);
+    if (length <= 0) {
+        return "";
+    }
+    std::string folder(executable, static_cast<size_t>(length));
+    folder.erase(folder.rfind('/') + 1);
+    return folder + messageBoxHelperName;
+}
+
+// Descriptor 3 of the box is a copy of writeEnd: a pipe's end kept at 3
+// itself would keep its close-on-exec flag.
+bool MoveAboveAnswerDescriptor(int& descriptor)
+{
+    if (descriptor > answerDescriptor) {
+        return true;
+    }
+    const int moved = fcntl(descriptor, F_DUPFD_CLOEXEC, answerDescriptor + 1);
+    close(descriptor);
+    descriptor = moved;
+    return moved >= 0;
+}
+
+pid_t Spawn(const std::string& helper, int writeEnd, const char* text, const char* caption, UINT type)
+{
+    const std::string parent = std::to_string(getpid());
+    const std::string typeText = std::to_string(type);
+    const char* arguments[] = {helper.c_str(), parent.c_str(), Video().driver.c_str(), typeText.c_str(), caption,
+                               text,           nullptr};
+    static_assert(sizeof(arguments) / sizeof(arguments[0]) == messageBoxHelperArguments + 1, "");
+
+    sigset_t signals;
+    posix_spawnattr_t attributes;
+    posix_spawnattr_init(&attributes);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETPGROUP | POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK);
+    posix_spawnattr_setpgroup(&attributes, 0);
+    sigfillset(&signals);
+    posix_spawnattr_setsigdefault(&attributes, &signals);
+    sigemptyset(&signals);
+    posix_spawnattr_setsigmask(&attributes, &signals);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, writeEnd, answerDescriptor);
+
+    pid_t box = 0;
+    const int failed = posix_spawn(&box, helper.c_str(), &actions, &attributes, const_cast<char**>(arguments), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    posix_spawnattr_destroy(&attributes);
+    return failed == 0 ? box : 0;
+}
+
+// An error other than EINTR means there is nothing left to wait for: with
+// SIGCHLD ignored the box was reaped as it ended.
+bool Reaped(pid_t box, int options)
+{
+    for (;;) {
+        const pid_t waited = waitpid(box, nullptr, options);
+        if (waited == box || (waited < 0 && errno != EINTR)) {
+            return true;
+        }
+        if (waited == 0) {
+            return false;
+        }
+    }
+}
+
+}  // namespace
+
+bool StartBox(const char* text, const char* caption, UINT type, BoxProcess& box)
+{
+    const std::string helper = HelperPath();
+    if (helper.empty()) {
+        return false;
+    }
+    int ends[2];
+    if (pipe2(ends, O_CLOEXEC) != 0) {
+        return false;
+    }
+    if (!MoveAboveAnswerDescriptor(ends[1])) {
+        close(ends[0]);
+        return false;
+    }
+    fcntl(ends[0], F_SETFL, O_NONBLOCK);
+    box.group = Spawn(helper, ends[1], text, caption, type);
+    close(ends[1]);
+    if (box.group == 0) {
+        close(ends[0]);
+        return false;
+    }
+    box.answer = ends[0];
+    box.reply.clear();
+    return true;
+}
+
+bool BoxIsUp(BoxProcess& box)
+{
+    char chunk[64];
+    for (;;) {
+        const ssize_t read = ::read(box.answer, chunk, sizeof chunk);
+        if (read > 0) {
+            box.reply.append(chunk, static_cast<size_t>(read));
+        } else if (read < 0 && errno == EINTR) {
+            continue;
+        } else {
+            return read < 0 && errno == EAGAIN;
+        }
+    }
+}
+
+bool AnsweredOk(const BoxProcess& box)
+{
+    return box.reply == std::to_string(IDOK) + "\n";
+}
+
+void EndBox(BoxProcess& box)
+{
+    using namespace std::chrono;
+    kill(-box.group, SIGTERM);
+    const auto deadline = steady_clock::now() + milliseconds(500);
+    while (!Reaped(box.group, WNOHANG)) {
+        if (steady_clock::now() >= deadline) {
+            kill(-box.group, SIGKILL);
+            Reaped(box.group, 0);
+            break;
+        }
+        std::this_thread::sleep_for(milliseconds(10));
+    }
+    close(box.answer);
+}
+
+}  // namespace platform_internal
