@@ -1,5 +1,12 @@
-find_package(PkgConfig REQUIRED)
-pkg_check_modules(EPOXY REQUIRED IMPORTED_TARGET epoxy)
+if(EMSCRIPTEN)
+  # No libepoxy in the browser: the program's GL header is the web layer's
+  # (platform/web/include), its GL calls WebGL's and the layer's translations.
+  add_library(PkgConfig::EPOXY INTERFACE IMPORTED)
+  target_include_directories(PkgConfig::EPOXY INTERFACE ${PROJECT_SOURCE_DIR}/platform/web/include)
+else()
+  find_package(PkgConfig REQUIRED)
+  pkg_check_modules(EPOXY REQUIRED IMPORTED_TARGET epoxy)
+endif()
 if(NOT WIN32)
   find_package(SDL2 REQUIRED)
 endif()

@@ -207,7 +207,9 @@ BOOL SwapBuffers(HDC deviceContext)
         return FALSE;
     }
     if (SDL_GL_GetCurrentWindow() == record->native) {
+        FinishFrameForPage();
         SDL_GL_SwapWindow(record->native);
+        WaitForNextBrowserFrame();
     }
     return TRUE;
 }
