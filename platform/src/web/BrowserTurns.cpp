@@ -13,7 +13,10 @@ unsigned swappedFramesAtLastPeek = 0;
 
 // requestAnimationFrame: the display's rate, and nothing while the page is
 // hidden.
-EM_ASYNC_JS(void, NextAnimationFrame, (), { await new Promise(resolve = > requestAnimationFrame(resolve)); });
+// JavaScript inside, which clang-format would break.
+// clang-format off
+EM_ASYNC_JS(void, NextAnimationFrame, (), { await new Promise(resolve => requestAnimationFrame(resolve)); });
+// clang-format on
 
 // The page composites the canvas with its alpha, while a desktop window is
 // opaque: alpha becomes 1 where blending left less.
@@ -45,7 +48,7 @@ void FinishFrameForPage()
     static const bool sdlYieldOff = SDL_SetHint(SDL_HINT_EMSCRIPTEN_ASYNCIFY, "0");
     (void)sdlYieldOff;
     MakeFrameOpaque();
-    web_gl::CheckFrameErrors();
+    web_gl::InspectFinishedFrame();
 }
 
 void WaitForNextBrowserFrame()

@@ -165,7 +165,7 @@ void NotTranslated(const char* call, GLenum error)
     RecordError(error);
 }
 
-__attribute__((weak)) void CheckFrameErrors() {}
+__attribute__((weak)) void InspectFinishedFrame() {}
 
 }  // namespace web_gl
 

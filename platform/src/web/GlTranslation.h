@@ -70,9 +70,9 @@ void NotTranslated(const char* call, GLenum error);
 // of the current line width with a one-pixel alpha ramp at their edges.
 void DrawLinesAsQuads(const std::vector<GLuint>& segmentEnds);
 
-// Before a swap: nothing in the program; a test build links one that drains
-// and reports every pending GL error.
-void CheckFrameErrors();
+// Before a swap, the frame complete: nothing in the program; the test build
+// links one of its own (tests/web/FrameInspection.cpp).
+void InspectFinishedFrame();
 
 }  // namespace web_gl
 

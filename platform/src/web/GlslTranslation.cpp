@@ -9,6 +9,7 @@ const char* const texCoordAttributeName = "orvane_MultiTexCoord0";
 const char* const lineOtherEndAttributeName = "orvane_LineOtherEnd";
 const char* const lineCornerAttributeName = "orvane_LineCorner";
 const char* const lineHalfWidthUniformName = "orvane_lineHalfWidth";
+const char* const lineSmoothUniformName = "orvane_lineSmooth";
 const char* const viewportSizeUniformName = "orvane_viewportSize";
 
 namespace {
@@ -55,9 +56,11 @@ attribute vec4 orvane_LineOtherEnd;
 // end, -1 at its second.
 attribute vec2 orvane_LineCorner;
 uniform float orvane_lineHalfWidth; // 0: not a line drawn as a quad
+uniform float orvane_lineSmooth;    // 1: smoothed, 0: aliased
 uniform vec2 orvane_viewportSize;
-varying float orvane_lineReach;
-varying float orvane_lineDistance;
+varying float orvane_lineRamp;      // 1: a smoothed line's quad, 0: anything else
+varying float orvane_lineReach;     // half the quad's width, in pixels
+varying float orvane_lineDistance;  // from the line's middle, in pixels
 vec4 orvane_vertex;
 )";
 
@@ -72,15 +75,18 @@ void main()
     }
     orvane_vertex = orvane_Vertex;
     orvane_programMain();
+    orvane_lineRamp = 0.0;
     orvane_lineReach = 0.0;
     orvane_lineDistance = 0.0;
     if (orvane_lineHalfWidth > 0.0) {
         vec2 halfSize = orvane_viewportSize * 0.5;
         vec2 along = (there.xy / there.w - gl_Position.xy / gl_Position.w) * halfSize * orvane_LineCorner.y;
         along = length(along) > 0.0 ? normalize(along) : vec2(1.0, 0.0);
-        orvane_lineReach = orvane_lineHalfWidth + 0.5;
+        orvane_lineRamp = orvane_lineSmooth;
+        orvane_lineReach = orvane_lineHalfWidth + 0.5 * orvane_lineSmooth;
         orvane_lineDistance = orvane_LineCorner.x * orvane_lineReach;
-        gl_Position.xy += vec2(-along.y, along.x) * orvane_lineDistance / halfSize * gl_Position.w;
+        vec2 offset = vec2(-along.y, along.x) * orvane_lineDistance - along * orvane_LineCorner.y * 0.5 * orvane_lineSmooth;
+        gl_Position.xy += offset / halfSize * gl_Position.w;
     }
 }
 )";
@@ -91,14 +97,16 @@ precision highp float;
 #else
 precision mediump float;
 #endif
+varying float orvane_lineRamp;
 varying float orvane_lineReach;
 varying float orvane_lineDistance;
 )";
 
-// The line's coverage falls from 1 to 0 over the one pixel at each edge.
+// A smoothed line's coverage falls from 1 to 0 over the one pixel at each
+// edge; an aliased line covers its width whole.
 std::string FragmentMain(const std::string& output)
 {
-    return "\nvoid main()\n{\n    orvane_programMain();\n    if (orvane_lineReach > 0.0) {\n        " + output +
+    return "\nvoid main()\n{\n    orvane_programMain();\n    if (orvane_lineRamp > 0.0) {\n        " + output +
            ".a *= clamp(orvane_lineReach - abs(orvane_lineDistance), 0.0, 1.0);\n    }\n}\n";
 }
 

@@ -31,6 +31,7 @@ extern const char* const texCoordAttributeName;
 extern const char* const lineOtherEndAttributeName;
 extern const char* const lineCornerAttributeName;
 extern const char* const lineHalfWidthUniformName;
+extern const char* const lineSmoothUniformName;
 extern const char* const viewportSizeUniformName;
 
 std::string TranslateShaderSource(const std::string& source, ShaderStage stage);

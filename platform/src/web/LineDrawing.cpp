@@ -53,9 +53,10 @@ void DrawLinesAsQuads(const std::vector<GLuint>& segmentEnds)
     }
     const GLint halfWidth = state.program != 0 ? glGetUniformLocation(state.program, lineHalfWidthUniformName) : -1;
     const GLint viewportSize = state.program != 0 ? glGetUniformLocation(state.program, viewportSizeUniformName) : -1;
+    const GLint smooth = state.program != 0 ? glGetUniformLocation(state.program, lineSmoothUniformName) : -1;
     auto contents = state.bufferContents.find(vertices.buffer);
-    if (halfWidth < 0 || viewportSize < 0 || !vertices.pointed || vertices.type != GL_FLOAT || vertices.size < 2 ||
-        vertices.size > 4 || state.texCoords.enabled || contents == state.bufferContents.end()) {
+    if (halfWidth < 0 || viewportSize < 0 || smooth < 0 || !vertices.pointed || vertices.type != GL_FLOAT ||
+        vertices.size < 2 || vertices.size > 4 || state.texCoords.enabled || contents == state.bufferContents.end()) {
         NotTranslated("drawing outlines or wide lines other than with float positions and a translated shader",
                       GL_INVALID_OPERATION);
         return;
@@ -89,6 +90,7 @@ void DrawLinesAsQuads(const std::vector<GLuint>& segmentEnds)
     glEnableVertexAttribArray(lineOtherEndAttribute);
     glEnableVertexAttribArray(lineCornerAttribute);
     glUniform1f(halfWidth, state.lineWidth / 2);
+    glUniform1f(smooth, state.lineSmooth ? 1.0f : 0.0f);
     glUniform2f(viewportSize, static_cast<float>(state.viewport[2]), static_cast<float>(state.viewport[3]));
 
     // Face culling does not apply to lines.

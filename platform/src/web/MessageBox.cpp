@@ -10,18 +10,19 @@
 
 #include <emscripten.h>
 
+// JavaScript inside, which clang-format would break.
+// clang-format off
 // Text is 8-bit: the bytes are taken as Latin-1, as the ANSI calls' code page
 // 1252 mostly is.
 EM_JS(int, ShowPageBox, (const char* text, const char* caption, int overCanvas, int error), {
-    const latin1 = address = >
-    {
+    const latin1 = address => {
         let result = "";
         for (let at = address; HEAPU8[at] != 0; ++at) {
             result += String.fromCharCode(HEAPU8[at]);
         }
         return result;
     };
-    const boxes = Module.messageBoxes = Module.messageBoxes || {next : 1, open : new Map()};
+    const boxes = Module.messageBoxes = Module.messageBoxes || {next: 1, open: new Map()};
     const id = boxes.next++;
     const box = document.createElement("dialog");
     box.className = "message-box" + (error ? " message-box-error" : "");
@@ -40,21 +41,19 @@ EM_JS(int, ShowPageBox, (const char* text, const char* caption, int overCanvas, 
     ok.type = "button";
     ok.textContent = "OK";
     box.append(title, body, ok);
-    const close = () = >
-    {
+    const close = () => {
         box.remove();
         boxes.open.delete(id);
     };
     ok.addEventListener("click", close);
-    box.addEventListener(
-        "keydown", event = > {
-            event.stopPropagation();
-            if (event.key == "Enter" || event.key == "Escape") {
-                event.preventDefault();
-                close();
-            }
-        });
-    box.addEventListener("cancel", event = > event.preventDefault());
+    box.addEventListener("keydown", event => {
+        event.stopPropagation();
+        if (event.key == "Enter" || event.key == "Escape") {
+            event.preventDefault();
+            close();
+        }
+    });
+    box.addEventListener("cancel", event => event.preventDefault());
     const canvas = Module.canvas;
     const owner = overCanvas && canvas && canvas.parentElement ? canvas.parentElement : document.body;
     if (owner != document.body) {
@@ -76,6 +75,7 @@ EM_JS(void, ClosePageBox, (int id), {
         Module.messageBoxes.open.delete(id);
     }
 });
+// clang-format on
 
 namespace platform_internal {
 namespace {
