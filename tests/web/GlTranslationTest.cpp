@@ -261,7 +261,7 @@ std::vector<Case> Cases(GLuint colour, GLuint texCoord, GLuint precision)
              glDisable(GL_CULL_FACE);
              return Expect(At(128, 128).r == 255, "line " + Text(At(128, 128)));
          }},
-        {"a GLSL 1.10 fragment stage keeps single precision (the pulse of a large angle)",
+        {"a GLSL 1.10 fragment stage keeps single precision (highp: the pulse of a large angle)",
          [=] {
              // fract(12345.6 / 9) is 0.733 in single precision and 0 in half.
              Begin(precision, {-1, -1, 1, -1, 0, 1});
@@ -368,9 +368,12 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int)
     const GLuint texCoord =
         Program("#version 110\nvarying vec2 st;\nvoid main() { st = gl_MultiTexCoord0.st; gl_Position = gl_Vertex; }\n",
                 "#version 110\nvarying vec2 st;\nvoid main() { gl_FragColor = vec4(st, 0.0, 1.0); }\n");
-    const GLuint precision = Program(colourVertex,
-                                     "#version 110\nuniform float inv;\n"
-                                     "void main() { gl_FragColor = vec4(fract(inv / 9.0), 0.0, 0.0, 1.0); }\n");
+    // "inv" in both stages: GLSL ES links it only where both have the same
+    // precision, the vertex stage's being highp.
+    const GLuint precision =
+        Program("#version 110\nuniform float inv;\nvoid main() { gl_Position = gl_Vertex + vec4(0.0 * inv); }\n",
+                "#version 110\nuniform float inv;\n"
+                "void main() { gl_FragColor = vec4(fract(inv / 9.0), 0.0, 0.0, 1.0); }\n");
     if (colour == 0 || texCoord == 0 || precision == 0) {
         std::printf("not ok the test programs did not build\n");
         return 1;
