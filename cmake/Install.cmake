@@ -1,11 +1,26 @@
-# Install rules, in two components.
+# Install rules, in the components the packages are made of
+# (cmake/Packaging.cmake).
 # demo: on Windows the self-contained folder of orvane-demo.exe, libepoxy's
 #   DLL and the shader files; elsewhere the program with its shader files in
 #   libexec/orvane-demo (it reads them from its working directory), the
-#   launcher bin/orvane-demo that starts it there, a desktop entry and an icon.
-# math: the headers in include/orvane/math, the library, the CMake package
-#   OrvaneMath (target Orvane::math) and the pkg-config module orvane-math,
-#   both carrying the floating-point flags the library's exactness needs.
+#   launcher bin/orvane-demo that starts it there, a desktop entry, an icon
+#   and a manual page. In a shared build also the math library's run-time
+#   file, which the program finds through its relative RPATH.
+# math: the headers in include/orvane/math, the static library (or the
+#   shared library's link), the CMake package OrvaneMath (target
+#   Orvane::math) and the pkg-config module orvane-math, both carrying the
+#   floating-point flags the library's exactness needs.
+# demo_debian, math_debian: what Debian asks of each package besides, the
+#   changelog and lintian's overrides; only the .debs install them.
+
+# On Debian and its derivatives the libraries go in the multiarch folder
+# (lib/x86_64-linux-gnu) under any prefix, not only under /usr as
+# GNUInstallDirs has it, so that the install tree, the archives and the
+# packages have one layout. A CMAKE_INSTALL_LIBDIR other than lib is kept.
+if(NOT WIN32 AND CMAKE_LIBRARY_ARCHITECTURE AND EXISTS /etc/debian_version
+   AND (NOT DEFINED CMAKE_INSTALL_LIBDIR OR CMAKE_INSTALL_LIBDIR STREQUAL "lib"))
+  set(CMAKE_INSTALL_LIBDIR lib/${CMAKE_LIBRARY_ARCHITECTURE} CACHE PATH "Object code libraries (LIBDIR)" FORCE)
+endif()
 include(GNUInstallDirs)
 include(CMakePackageConfigHelpers)
 
@@ -19,33 +34,50 @@ if(WIN32)
   install(FILES ${ORVANE_EPOXY_DLL} DESTINATION . COMPONENT demo)
   install(DIRECTORY ${PROJECT_SOURCE_DIR}/shaders/ DESTINATION . COMPONENT demo)
 else()
+  # Whatever else goes into the program's folder (libexec/orvane-demo) must
+  # be in the demo component too: the package takes that folder whole.
   set(program_dir ${CMAKE_INSTALL_LIBEXECDIR}/orvane-demo)
   install(TARGETS orvane-demo RUNTIME DESTINATION ${program_dir} COMPONENT demo)
   install(DIRECTORY ${PROJECT_SOURCE_DIR}/shaders/ DESTINATION ${program_dir} COMPONENT demo)
+  if(BUILD_SHARED_LIBS)
+    file(RELATIVE_PATH program_to_libdir ${CMAKE_INSTALL_FULL_LIBEXECDIR}/orvane-demo ${CMAKE_INSTALL_FULL_LIBDIR})
+    set_target_properties(orvane-demo PROPERTIES INSTALL_RPATH "$ORIGIN/${program_to_libdir}")
+  endif()
   file(RELATIVE_PATH ORVANE_LAUNCHER_TO_PROGRAM ${CMAKE_INSTALL_FULL_BINDIR} ${CMAKE_INSTALL_FULL_LIBEXECDIR}/orvane-demo)
   configure_file(${orvane_packaging}/orvane-demo.in ${orvane_generated}/orvane-demo @ONLY)
   install(PROGRAMS ${orvane_generated}/orvane-demo DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT demo)
   install(FILES ${orvane_packaging}/orvane-demo.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications COMPONENT demo)
   install(FILES ${orvane_packaging}/orvane-demo.svg
     DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps COMPONENT demo)
-  set(doc_dir ${CMAKE_INSTALL_DATADIR}/doc/orvane-demo)
-  install(FILES ${orvane_packaging}/copyright DESTINATION ${doc_dir} COMPONENT demo)
 
-  # debian: what Debian asks of a package besides, installed only into the
-  # .deb (packaging/CPackProjectConfig.cmake).
-  add_custom_command(OUTPUT ${orvane_generated}/changelog.gz
-    COMMAND gzip -9nc ${orvane_packaging}/changelog > ${orvane_generated}/changelog.gz
-    DEPENDS ${orvane_packaging}/changelog)
-  add_custom_target(debian_changelog ALL DEPENDS ${orvane_generated}/changelog.gz)
-  install(FILES ${orvane_generated}/changelog.gz DESTINATION ${doc_dir} COMPONENT debian EXCLUDE_FROM_ALL)
-  install(FILES ${orvane_packaging}/lintian-overrides DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides
-    RENAME orvane-demo COMPONENT debian EXCLUDE_FROM_ALL)
+  # The manual page and the changelog, compressed as Debian ships them.
+  set(compressed)
+  foreach(file orvane-demo.6 changelog)
+    add_custom_command(OUTPUT ${orvane_generated}/${file}.gz
+      COMMAND gzip -9nc ${orvane_packaging}/${file} > ${orvane_generated}/${file}.gz
+      DEPENDS ${orvane_packaging}/${file})
+    list(APPEND compressed ${orvane_generated}/${file}.gz)
+  endforeach()
+  add_custom_target(packaging_compressed ALL DEPENDS ${compressed})
+  install(FILES ${orvane_generated}/orvane-demo.6.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man6 COMPONENT demo)
+
+  foreach(case "orvane-demo;demo" "liborvane-math-dev;math")
+    list(GET case 0 package)
+    list(GET case 1 component)
+    set(doc_dir ${CMAKE_INSTALL_DATADIR}/doc/${package})
+    install(FILES ${orvane_packaging}/copyright DESTINATION ${doc_dir} COMPONENT ${component})
+    install(FILES ${orvane_generated}/changelog.gz DESTINATION ${doc_dir} COMPONENT ${component}_debian EXCLUDE_FROM_ALL)
+    if(EXISTS ${orvane_packaging}/${package}.lintian-overrides)
+      install(FILES ${orvane_packaging}/${package}.lintian-overrides DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides
+        RENAME ${package} COMPONENT ${component}_debian EXCLUDE_FROM_ALL)
+    endif()
+  endforeach()
 endif()
 
 set(math_cmake_dir ${CMAKE_INSTALL_LIBDIR}/cmake/OrvaneMath)
 install(TARGETS math EXPORT OrvaneMathTargets
   ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT math
-  LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT math NAMELINK_COMPONENT math
+  LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT demo NAMELINK_COMPONENT math
   RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT math
   PUBLIC_HEADER DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/orvane/math COMPONENT math
   INCLUDES DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/orvane)

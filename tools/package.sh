@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Builds the three release archives into build/packages, each named for the
-# project's version: orvane-demo-VERSION-linux-ARCH.tar.gz and
-# orvane-demo_VERSION_ARCH.deb from the release preset, and
+# Builds the four release archives into build/packages, each named for the
+# project's version: orvane-demo-VERSION-linux-ARCH.tar.gz,
+# orvane-demo_VERSION_ARCH.deb and liborvane-math-dev_VERSION_ARCH.deb from
+# the release preset, and
 # orvane-demo-VERSION-windows-x86_64.zip of the cross build's distribution
 # folder (tools/build-windows.sh).
 set -euo pipefail

@@ -1,0 +1,21 @@
+# The hardening Debian builds its programs with (dpkg-buildflags with
+# hardening=+all), on the program and on every library of ours linked into
+# it: a strong stack protector, read-only relocations bound at start-up
+# (-z relro -z now), a position-independent executable, and libc's
+# fortified calls. Fortification needs an optimised build and stays out of
+# the sanitizer builds, whose checks overlap it.
+if(WIN32)
+  return()
+endif()
+include(CheckPIESupported)
+check_pie_supported()
+foreach(target orvane-demo app window shader platform platform_entry math)
+  set_target_properties(${target} PROPERTIES POSITION_INDEPENDENT_CODE ON)
+  target_compile_options(${target} PRIVATE -fstack-protector-strong)
+  if(ORVANE_SANITIZER STREQUAL "none")
+    # Undefined first: some compilers define another level of their own.
+    target_compile_options(${target} PRIVATE
+      "$<$<CONFIG:Release,RelWithDebInfo,MinSizeRel>:-U_FORTIFY_SOURCE;-D_FORTIFY_SOURCE=2>")
+  endif()
+endforeach()
+target_link_options(orvane-demo PRIVATE LINKER:-z,relro LINKER:-z,now)
