@@ -4,6 +4,8 @@
 # Debian's source packages into build/web-deps/NAME (or $ORVANE_WEB_DEPS/NAME):
 #   sdl2        SDL2, static, with its Emscripten video driver and only the
 #               subsystems the Win32 layer uses (video, events, timers)
+#   googletest  GoogleTest, static and without threads, for the math tests
+#               that run under node
 # Debian's emscripten keeps its ports in a frozen cache it cannot build, so
 # SDL2 comes from source. Finished builds are cached as the Windows ones are.
 set -euo pipefail
@@ -23,11 +25,19 @@ build_sdl2() {
   cmake --install "$1/build"
 }
 
+build_googletest() {
+  emcmake cmake -S "$1/src" -B "$1/build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$2" \
+    -DBUILD_GMOCK=OFF -DINSTALL_GTEST=ON -Dgtest_disable_pthreads=ON
+  cmake --build "$1/build"
+  cmake --install "$1/build"
+}
+
 source "$root/tools/dependency-cache.sh"
 
 for name in "$@"; do
   case "$name" in
     sdl2) install_cached sdl2 libsdl2 "$deps" ;;
+    googletest) install_cached googletest googletest "$deps" ;;
     *) echo "unknown web dependency: $name" >&2; exit 1 ;;
   esac
 done

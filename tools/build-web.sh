@@ -10,6 +10,6 @@ cd "$root"
 
 bash tools/setup-web.sh
 bash tools/build-web-deps.sh sdl2
-cmake --preset web >/dev/null
+cmake --preset web -DORVANE_BUILD_TESTS=OFF >/dev/null
 cmake --build --preset web -j "$(nproc)"
 echo "Web build: $root/build/web/bin/orvane-demo.html (serve it with tools/serve-web.sh)"
