@@ -2,6 +2,7 @@
 //
 //   node scenarios.mjs SCENARIO --site FOLDER --driver FOLDER --pictures FOLDER
 //        --picture-check PATH --golden FOLDER [--chromium PATH] [--convert PATH]
+//        [--page PAGE]   (the scenario "cases": the page of a program of cases)
 //
 // Each serves FOLDER on 127.0.0.1 (python3 -m http.server on a free port),
 // starts its own Chromium with a fresh profile, and stops both by their
@@ -245,13 +246,14 @@ const scenarios = {
     return 'no GL error in 1,000 frames, glGetError drained after each';
   },
 
-  async 'gl-translation'(page, messages) {
+  // A program of cases: each prints "ok NAME" or "not ok NAME: why".
+  async cases(page, messages) {
     const ended = await until('the cases to end', () => exitCode(page), 60);
     const cases = messages.filter(line => /^(ok|not ok) /.test(line));
     check(cases.length > 0, 'no case reported');
     const failed = cases.filter(line => line.startsWith('not ok'));
     check(failed.length === 0 && ended === '0', `${failed.join('\n')}\nexit code ${ended}`);
-    return `${cases.length} GL translation cases passed`;
+    return `${cases.length} cases of ${options.page} passed`;
   },
 };
 
@@ -261,7 +263,7 @@ const pages = {
   'golden-frame': 'orvane-demo-inspected.html',
   'outline-width': 'orvane-demo-inspected.html',
   'gl-errors': 'orvane-demo-inspected.html',
-  'gl-translation': 'gl_translation_tests.html',
+  cases: options.page,
 };
 
 async function main() {
