@@ -2,6 +2,8 @@
 // WebGL draws: each case draws into a 256x256 canvas and reads back what
 // landed. Runs in the browser; prints "ok NAME" or "not ok NAME: why" for
 // every case and exits with the number of failures.
+#include "TestWindow.h"
+
 #include <windows.h>
 
 #include <epoxy/gl.h>
@@ -351,14 +353,7 @@ LRESULT CALLBACK WindowProcedure(HWND window, UINT message, WPARAM wParam, LPARA
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int)
 {
-    WNDCLASSEXA windowClass{};
-    windowClass.cbSize = sizeof(windowClass);
-    windowClass.lpfnWndProc = WindowProcedure;
-    windowClass.hInstance = instance;
-    windowClass.lpszClassName = "GL translation tests";
-    RegisterClassExA(&windowClass);
-    HWND window = CreateWindowExA(0, windowClass.lpszClassName, "GL translation tests", WS_POPUP | WS_VISIBLE, 0, 0,
-                                  size, size, nullptr, nullptr, instance, nullptr);
+    HWND window = CreateTestWindow(instance, "GL translation tests", WindowProcedure, size);
     HDC deviceContext = GetDC(window);
     if (!wglMakeCurrent(deviceContext, wglCreateContext(deviceContext))) {
         std::printf("not ok no GL context\n");

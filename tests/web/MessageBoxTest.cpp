@@ -2,6 +2,8 @@
 // messages are dispatched, and a WM_QUIT closes it and is posted again. Runs
 // in the browser; prints "ok NAME" or "not ok NAME: why" and exits with the
 // number of failures.
+#include "TestWindow.h"
+
 #include <windows.h>
 
 #include <emscripten.h>
@@ -37,14 +39,7 @@ LRESULT CALLBACK WindowProcedure(HWND window, UINT message, WPARAM wParam, LPARA
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int)
 {
-    WNDCLASSEXA windowClass{};
-    windowClass.cbSize = sizeof(windowClass);
-    windowClass.lpfnWndProc = WindowProcedure;
-    windowClass.hInstance = instance;
-    windowClass.lpszClassName = "message box tests";
-    RegisterClassExA(&windowClass);
-    HWND window = CreateWindowExA(0, windowClass.lpszClassName, "message box tests", WS_POPUP | WS_VISIBLE, 0, 0, 64,
-                                  64, nullptr, nullptr, instance, nullptr);
+    HWND window = CreateTestWindow(instance, "message box tests", WindowProcedure, 64);
     PostMessageA(window, WM_USER, 0, 0);
     const int answer = MessageBoxA(window, boxText, "Caption", MB_OK);
     MSG message{};
