@@ -1,16 +1,30 @@
-// The end of the X connection while the program runs (the server killed, the
-// session closed). Xlib calls the handler on the first failed request or
-// read; it must not return. Xlib's own handler exits with 1, the code of a
-// normal end, so the program's callers could not tell the two apart.
+// Errors of the X connection while the program runs.
+//
+// The end of the connection (the server killed, the session closed): Xlib
+// calls the I/O handler on the first failed request or read; it must not
+// return. Xlib's own handler exits with 1, the code of a normal end, so the
+// program's callers could not tell the two apart.
+//
+// A refused request (a protocol error): Xlib's own handler, and SDL's, which
+// hands on to it, end the process. A GL driver meets such errors where the
+// program can do nothing about them (a swap on a window the server no longer
+// has, a context the server will not make), so they are reported instead, each
+// kind once, and the program goes on.
 #include "Internal.h"
 
+#include <SDL_syswm.h>
 #include <X11/Xlib.h>
 #include <unistd.h>
 
 #include <cstdio>
+#include <string>
 
 namespace platform_internal {
 namespace {
+
+// Requests of the core protocol have major codes below this; the others
+// belong to extensions.
+constexpr int firstExtensionRequest = 128;
 
 int DisplayLost(Display* display)
 {
@@ -22,11 +36,71 @@ int DisplayLost(Display* display)
     _exit(displayLostExitCode);
 }
 
+// Only Xlib's local tables are read: a handler must not talk to the server.
+std::string RequestName(Display* display, const XErrorEvent& error)
+{
+    const std::string major = std::to_string(error.request_code);
+    if (error.request_code >= firstExtensionRequest) {
+        return "extension request " + major + "." + std::to_string(error.minor_code);
+    }
+    char name[128] = "";
+    XGetErrorDatabaseText(display, "XRequest", major.c_str(), "", name, sizeof(name));
+    return name[0] != '\0' ? std::string(name) + " (request " + major + ")" : "request " + major;
+}
+
+int ReportProtocolError(Display* display, XErrorEvent* error)
+{
+    const ProtocolErrorKind kind{error->error_code, error->request_code, error->minor_code};
+    if (!Layer().protocolErrors.reported.insert(kind).second) {
+        return 0;
+    }
+    char text[256] = "";
+    XGetErrorText(display, error->error_code, text, sizeof(text));
+    std::fprintf(stderr, "The X server refused %s: %s. The program goes on; this error is not reported again.\n",
+                 RequestName(display, *error).c_str(), text);
+    std::fflush(stderr);
+    return 0;
+}
+
+int CatchProtocolError(Display*, XErrorEvent*)
+{
+    ++Layer().protocolErrors.caught;
+    return 0;
+}
+
+Display* DisplayOf(SDL_Window* window)
+{
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (window == nullptr || !SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) {
+        return nullptr;
+    }
+    return info.info.x11.display;
+}
+
 }  // namespace
 
-void EndProcessWhenDisplayIsLost()
+void WatchDisplayConnection()
 {
     XSetIOErrorHandler(DisplayLost);
+    XSetErrorHandler(ReportProtocolError);
+}
+
+bool SucceedsWithoutProtocolErrors(SDL_Window* window, const std::function<void()>& call)
+{
+    Display* display = DisplayOf(window);
+    if (display == nullptr) {
+        call();
+        return true;
+    }
+    // Requests still queued from before are answered under the handler in place.
+    XSync(display, False);
+    Layer().protocolErrors.caught = 0;
+    const XErrorHandler previous = XSetErrorHandler(CatchProtocolError);
+    call();
+    XSync(display, False);
+    XSetErrorHandler(previous);
+    return Layer().protocolErrors.caught == 0;
 }
 
 }  // namespace platform_internal

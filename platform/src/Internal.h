@@ -12,7 +12,10 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
+#include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace platform_internal {
@@ -113,6 +116,14 @@ struct KeyboardState {
     bool altAlone = false;
 };
 
+// X protocol errors: each kind (error code, the request's major and minor
+// code) reported once, and the count caught while a call is watched for them.
+using ProtocolErrorKind = std::tuple<int, int, int>;
+struct ProtocolErrors {
+    std::set<ProtocolErrorKind> reported;
+    int caught = 0;
+};
+
 // Everything the layer keeps between calls.
 struct LayerState {
     std::vector<std::unique_ptr<WindowClass>> windowClasses;
@@ -135,6 +146,9 @@ struct LayerState {
     std::map<uintptr_t, SDL_GLContext> contexts;
     HGLRC currentContext = nullptr;
     std::vector<PIXELFORMATDESCRIPTOR> chosenFormats;  // pixel format n is entry n - 1
+    // Set: what wglMakeCurrent takes for the context's GL_VERSION (a test control).
+    std::optional<std::string> glVersionAnswer;
+    ProtocolErrors protocolErrors;
     // Device contexts taken with GetDC and not given back, by window (null:
     // the screen). A destroyed window's device contexts go with it.
     std::map<HWND, int> outstandingDeviceContexts;
@@ -155,9 +169,13 @@ void ResetLayer();
 // driver was not asked for.
 bool VideoAvailable();
 // Once the X display is open: losing it ends the process with a message on
-// standard error and this exit code.
+// standard error and this exit code; a request the server refuses is
+// reported there, each kind of error once, and the process goes on.
 constexpr int displayLostExitCode = 2;
-void EndProcessWhenDisplayIsLost();
+void WatchDisplayConnection();
+// Runs call with the X protocol errors it causes on the window's display
+// caught instead of reported: false if there was one. Off X it only runs call.
+bool SucceedsWithoutProtocolErrors(SDL_Window* window, const std::function<void()>& call);
 
 // Windows and classes.
 const WindowClass* FindWindowClass(LPCSTR name, HINSTANCE instance);

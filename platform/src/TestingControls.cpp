@@ -124,6 +124,11 @@ void OnMakeCurrent(std::function<void(HDC, HGLRC)> hook)
     Layer().hooks.makeCurrent = std::move(hook);
 }
 
+void AnswerGlVersion(const char* version)
+{
+    Layer().glVersionAnswer = version != nullptr ? std::optional<std::string>(version) : std::nullopt;
+}
+
 void Reset()
 {
     ResetLayer();

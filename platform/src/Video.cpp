@@ -26,7 +26,7 @@ bool StartVideo()
         return false;
     }
     if (driver != nullptr && std::strcmp(driver, "x11") == 0) {
-        EndProcessWhenDisplayIsLost();
+        WatchDisplayConnection();
     }
     return true;
 }

@@ -2,6 +2,11 @@
 // SDL's default, in which GLSL 1.10 and the fixed-function inputs work.
 #include "Internal.h"
 
+#include <epoxy/gl.h>
+
+#include <cstdio>
+#include <cstring>
+
 namespace platform_internal {
 namespace {
 
@@ -19,6 +24,37 @@ void MakeNoneCurrent()
     DestroyRetiredNativeWindows();
 }
 
+// The current context's GL_VERSION, read through the driver's own
+// glGetString: libepoxy's would already read the version itself.
+const char* CurrentContextVersion()
+{
+    if (Layer().glVersionAnswer) {
+        return Layer().glVersionAnswer->c_str();
+    }
+    const auto getString = reinterpret_cast<PFNGLGETSTRINGPROC>(SDL_GL_GetProcAddress("glGetString"));
+    return getString != nullptr ? reinterpret_cast<const char*>(getString(GL_VERSION)) : nullptr;
+}
+
+// What libepoxy, through which every GL call goes, can read: "major.minor"
+// after an optional "OpenGL ES" prefix. It aborts the process on anything
+// else, such as the empty string of a context the server made but cannot
+// describe.
+bool ReadableVersion(const char* version)
+{
+    if (version == nullptr) {
+        return false;
+    }
+    for (const char* prefix : {"OpenGL ES-CM ", "OpenGL ES-CL ", "OpenGL ES "}) {
+        if (std::strncmp(version, prefix, std::strlen(prefix)) == 0) {
+            version += std::strlen(prefix);
+            break;
+        }
+    }
+    int major = 0;
+    int minor = 0;
+    return std::sscanf(version, "%i.%i", &major, &minor) == 2;
+}
+
 }  // namespace
 
 SDL_Window* CurrentContextWindow()
@@ -31,7 +67,8 @@ SDL_Window* CurrentContextWindow()
 using namespace platform_internal;
 
 // SDL makes a new context current; WGL does not, so the previous one is
-// restored.
+// restored. A context the X server refuses (indirect GLX where the server
+// offers none) fails here instead of ending the process.
 HGLRC wglCreateContext(HDC deviceContext)
 {
     WindowRecord* record = FindWindowRecord(WindowOfDeviceContext(deviceContext));
@@ -40,7 +77,12 @@ HGLRC wglCreateContext(HDC deviceContext)
     }
     SDL_Window* previousWindow = SDL_GL_GetCurrentWindow();
     SDL_GLContext previous = Native(Layer().currentContext);
-    SDL_GLContext created = SDL_GL_CreateContext(record->native);
+    SDL_GLContext created = nullptr;
+    if (!SucceedsWithoutProtocolErrors(record->native, [&] { created = SDL_GL_CreateContext(record->native); }) &&
+        created != nullptr) {
+        SDL_GL_DeleteContext(created);
+        created = nullptr;
+    }
     if (previous != nullptr) {
         SDL_GL_MakeCurrent(previousWindow, previous);
     } else {
@@ -69,6 +111,11 @@ BOOL wglMakeCurrent(HDC deviceContext, HGLRC context)
         return FALSE;
     }
     if (SDL_GL_MakeCurrent(record->native, native) != 0) {
+        return FALSE;
+    }
+    // A failed wglMakeCurrent leaves no context current.
+    if (!ReadableVersion(CurrentContextVersion())) {
+        MakeNoneCurrent();
         return FALSE;
     }
     Layer().currentContext = context;

@@ -73,6 +73,11 @@ void OnDispatchMessage(std::function<void(const MSG&)> hook);
 // still current.
 void OnMakeCurrent(std::function<void(HDC, HGLRC)> hook);
 
+// From now on wglMakeCurrent takes version for the GL_VERSION of every
+// context it makes current, as a driver with broken version strings would
+// give it (null: the context's own again). Reset ends it.
+void AnswerGlVersion(const char* version);
+
 // Destroys every window, class and GL context the layer holds, drops every
 // pending message and restores the display and every control above, so that
 // the next test starts as a fresh process would (handle values excepted).

@@ -196,4 +196,28 @@ TEST_F(LoopTest, FailedSetUpIsReportedAndTheLoopStillRunsAndQuits)
     EXPECT_EQ(std::count(dispatched.begin(), dispatched.end(), static_cast<UINT>(WM_QUIT)), 1);
 }
 
+// A context the driver made but cannot describe (empty version strings, as
+// the X server's indirect GLX gives) is not used: libepoxy would abort. With
+// no context current no frame is presented, so Escape comes from the queue.
+TEST_F(LoopTest, AContextWithoutAReadableVersionFailsSetUpAndTheLoopRunsUntilEscape)
+{
+    platform_testing::AnswerGlVersion("");
+    platform_testing::OnMakeCurrent([](HDC, HGLRC context) {
+        if (context != nullptr) {
+            PostMessageA(mainWindow.GetHandle(), WM_KEYDOWN, VK_ESCAPE, 0);
+        }
+    });
+
+    EXPECT_EQ(Run(), 1);
+
+    const auto& boxes = platform_testing::RecordedMessageBoxes();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, "OPENGL DID NOT INIT");
+    EXPECT_EQ(boxes[0].owner, mainWindow.GetHandle());
+    EXPECT_NE(renderContext, nullptr);
+    EXPECT_EQ(wglGetCurrentContext(), nullptr);
+    EXPECT_EQ(std::count(dispatched.begin(), dispatched.end(), static_cast<UINT>(WM_KEYDOWN)), 1);
+    EXPECT_EQ(std::count(dispatched.begin(), dispatched.end(), static_cast<UINT>(WM_QUIT)), 1);
+}
+
 }  // namespace

@@ -1,6 +1,7 @@
 // Pixel formats and WGL: a legacy context on the window's surface in which
 // GLSL 1.10 with gl_Vertex compiles, contexts never made current behind the
-// program's back, and drawing after the window is gone doing no harm.
+// program's back or without a version libepoxy can read, and drawing after
+// the window is gone doing no harm.
 #include "WindowFixture.h"
 
 #include <epoxy/gl.h>
@@ -52,6 +53,37 @@ TEST_F(GlContext, LegacyContextCompilesGlsl110WithGlVertex)
     EXPECT_FALSE(Compiles(GL_VERTEX_SHADER, "#version 110\nvoid main() { gl_Position = undefinedName; }\n"));
     EXPECT_TRUE(wglDeleteContext(context));
     EXPECT_EQ(wglGetCurrentContext(), nullptr);
+}
+
+struct VersionCase {
+    const char* version;
+    bool usable;
+};
+
+// libepoxy reads "major.minor", after an "OpenGL ES" prefix, and aborts on
+// anything else.
+TEST_F(GlContext, MadeCurrentOnlyWithAVersionLibepoxyCanRead)
+{
+    const VersionCase cases[] = {{"", false},
+                                 {"OpenGL", false},
+                                 {"two.one Mesa", false},
+                                 {"4 (Core Profile)", false},
+                                 {"2.1 Mesa 22.3.6", true},
+                                 {"4.6 (Compatibility Profile) Mesa 22.3.6", true},
+                                 {"OpenGL ES 3.2 Mesa 22.3.6", true}};
+    HWND window = MakeWindow(&programFormat);
+    HDC deviceContext = GetDC(window);
+    HGLRC context = wglCreateContext(deviceContext);
+    ASSERT_NE(context, nullptr);
+    for (const VersionCase& c : cases) {
+        ASSERT_TRUE(wglMakeCurrent(deviceContext, context));
+        platform_testing::AnswerGlVersion(c.version);
+        EXPECT_EQ(wglMakeCurrent(deviceContext, context), c.usable ? TRUE : FALSE) << '"' << c.version << '"';
+        EXPECT_EQ(wglGetCurrentContext(), c.usable ? context : nullptr) << '"' << c.version << '"';
+        platform_testing::AnswerGlVersion(nullptr);
+    }
+    ASSERT_TRUE(wglMakeCurrent(deviceContext, context));
+    EXPECT_NE(glGetString(GL_VERSION), nullptr);
 }
 
 TEST_F(GlContext, ClearedBackBufferIsReadBeforeTheSwap)

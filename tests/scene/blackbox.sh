@@ -6,7 +6,8 @@
 #   blackbox.sh missing-basic-shader DEMO SHADERS OUT PICTURE_CHECK
 # final-picture: run from FOLDER, by default the demo's own folder, where the
 # build puts the shader files (DEMO may be a launcher that finds them from
-# anywhere); a 1024x768 window with grey corners and a textured cube;
+# anywhere); a 1024x768 window with grey corners and a cube that shows the
+# copied source pass (picture_check final);
 # space shows the source pass alone; Escape ends the program with exit code 1.
 # missing-basic-shader: "basic.vp" is absent; two boxes captioned with the
 # window's title appear one after the other, Return dismisses each, the
@@ -18,6 +19,9 @@
 # (XVFB_SCREEN), whose colours may have only 5, 6 and 5 bits.
 # screen-8-bit: a screen with no GL visual: one box ("OPENGL DID NOT INIT",
 # the only box that comes alone), the window stays up, Escape gives exit 1.
+# indirect-glx: the same with indirect GLX (LIBGL_ALWAYS_INDIRECT=1), whose
+# context the server refuses, or (with the server's +iglx) makes but cannot
+# describe: its version strings are empty.
 # Screenshots are left in OUT; PICTURE_CHECK (tests/support) probes them.
 set -uo pipefail
 scenario="$1"
@@ -35,6 +39,7 @@ fail() {
 demo_environment=()
 case "$scenario" in
 gl-*) demo_environment=("MESA_GL_VERSION_OVERRIDE=${scenario#gl-}") ;;
+indirect-glx) demo_environment=(LIBGL_ALWAYS_INDIRECT=1) ;;
 esac
 
 source "$(dirname "${BASH_SOURCE[0]}")/../support/run_folder.sh"
@@ -114,6 +119,13 @@ await_pixel() {
   fail "$name: pixel ($x, $y) did not turn ($want)"
 }
 
+# zink's software path presents through X_PutImage, which the server refuses
+# (BadMatch) on a 16-bit screen, and the window stays black: a driver limit.
+if [ "$scenario" = final-picture-16-bit ] && [ "${MESA_LOADER_DRIVER_OVERRIDE:-}" = zink ]; then
+  echo "SKIP: zink cannot present on a 16-bit screen (X_PutImage BadMatch, the window stays black)"
+  exit 77
+fi
+
 grey='128 128 128'
 blue='0 0 255'
 # Every channel within one step of the colour asked for.
@@ -139,6 +151,9 @@ final-picture)
   done
   reject_pixel final 512 384 "$grey"
   reject_pixel final 512 384 "$blue"
+  # The cube shows the copied source pass: its blue and its green.
+  "$picture_check" --channel-tolerance "$channel_tolerance" final "$out/final.png" ||
+    fail "final: the picture is not the final one"
 
   xdotool key --window "$window" space || fail "xdotool could not press space"
   await_pixel "$window" source 1023 0 "$blue"
@@ -175,7 +190,7 @@ missing-basic-shader | gl-1.4 | gl-1.1)
   kill -0 "$pid" 2>/dev/null || fail "the demo ended after the boxes"
   [ "$(titled_windows | grep -vc "^$window ")" = 0 ] || fail "another box appeared"
   ;;
-screen-8-bit)
+screen-8-bit | indirect-glx)
   box="$(await_new_window '.*' "$window")" || fail "no box appeared"
   xdotool key --window "$box" Return || fail "xdotool could not press Return"
   await_gone "$box" || fail "Return did not dismiss the box"

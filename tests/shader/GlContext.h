@@ -7,12 +7,11 @@
 
 #include <vector>
 
-// A compatibility-profile GL context on a hidden window, current for the test;
-// or a legacy context, made without attributes as the demo's is, which an
-// older driver (or Mesa told so) can give below OpenGL 2.0.
+// A GL context on a hidden window, current for the test, made as the demo's
+// is: no version or profile asked, so the driver's own, down to OpenGL 2.0
+// (MESA_GL_VERSION_OVERRIDE=2.0) or below.
 class GlContextTest : public ::testing::Test {
 protected:
-    explicit GlContextTest(bool legacy = false) : legacy(legacy) {}
     void SetUp() override;
     void TearDown() override;
 
@@ -22,7 +21,6 @@ protected:
     static GLuint Probe();
 
 private:
-    bool legacy;
     SDL_Window* window = nullptr;
     SDL_GLContext context = nullptr;
 };

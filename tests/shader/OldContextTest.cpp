@@ -17,8 +17,6 @@ const char* const fragmentText = "#version 110\nvoid main()\n{\n    gl_FragColor
 
 class OldContextTest : public GlContextTest {
 protected:
-    OldContextTest() : GlContextTest(true) {}
-
     void SetUp() override
     {
         GlContextTest::SetUp();

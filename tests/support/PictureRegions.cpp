@@ -22,6 +22,11 @@ constexpr double insideCubeRadius = 80;
 constexpr int sourceMargin = 2;
 // Share of the source corner that the green cube covers at least.
 constexpr double sourceGreenShare = 0.05;
+// Shares of the disc around the centre that show the copied image's blue
+// background and green cube at least. At every angle of the 900-frame turn
+// llvmpipe shows over 50% and over 1.6%.
+constexpr double copiedBlueShare = 0.2;
+constexpr double copiedGreenShare = 0.005;
 
 using Region = std::function<bool(int x, int y)>;
 
@@ -64,9 +69,16 @@ double DistanceFromCentre(int x, int y)
     return std::hypot(x + 0.5 - cubeCentreX, y + 0.5 - cubeCentreY);
 }
 
+// The source pass's colours, also as the textured cube shows them: dimmed by
+// up to 15% (tex.fp) and on a screen of 5 or 6 bits a channel.
 bool Green(Rgb pixel)
 {
-    return pixel.g >= 200 && pixel.r <= 60 && pixel.b <= 60;
+    return pixel.g >= 150 && pixel.r <= 60 && pixel.b <= 60;
+}
+
+bool Blue(Rgb pixel)
+{
+    return pixel.b >= 150 && pixel.r <= 60 && pixel.g <= 60;
 }
 
 bool InSourceCorner(int x, int y)
@@ -122,6 +134,12 @@ std::vector<std::string> CheckFinalPicture(const std::vector<NamedPicture>& pict
         const Count greyInside = CountWhere(area, inside, isGrey);
         check.Share(picture.name + ": grey background around the cube", notGrey.matching, notGrey.inRegion);
         check.Share(picture.name + ": cube over the centre", greyInside.matching, greyInside.inRegion);
+        const Count blues = CountWhere(area, inside, [&](int x, int y) { return Blue(picture.image.At(x, y)); });
+        const Count greens = CountWhere(area, inside, [&](int x, int y) { return Green(picture.image.At(x, y)); });
+        check.AtLeast(picture.name + ": copied blue background on the cube", blues.matching, blues.inRegion,
+                      copiedBlueShare);
+        check.AtLeast(picture.name + ": copied green cube on the cube", greens.matching, greens.inRegion,
+                      copiedGreenShare);
     }
     CompareWhere(pictures, check, "background around the cube", area, outside, channelTolerance);
     return check.failures;

@@ -11,7 +11,8 @@
 //
 // final   the grey background outside the disc that the cube with its
 //         outline can reach, and the disc around the centre that the cube
-//         always covers (never grey);
+//         always covers: never grey, and showing the copied source pass,
+//         its blue and its green (not black, not one flat colour);
 // source  the blue background outside the lower-left 256x256 corner, and the
 //         green cube inside that corner.
 //

@@ -16,6 +16,8 @@ extern "C" {
 #endif
 // The OpenGL version the translations offer, as libepoxy reports it: 20.
 int epoxy_gl_version(void);
+// libepoxy's pointer types of the OpenGL 1.1 calls, which GL/glext.h lacks.
+typedef const GLubyte*(GLAPIENTRY* PFNGLGETSTRINGPROC)(GLenum name);
 #ifdef __cplusplus
 }
 #endif
