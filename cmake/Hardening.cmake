@@ -3,8 +3,10 @@
 # it: a strong stack protector, read-only relocations bound at start-up
 # (-z relro -z now), a position-independent executable, and libc's
 # fortified calls. Fortification needs an optimised build and stays out of
-# the sanitizer builds, whose checks overlap it.
-if(WIN32)
+# the sanitizer builds, whose checks overlap it. None of it applies to
+# WebAssembly, whose code and return addresses lie outside the memory the
+# program can write, and whose runtime has no stack-protector guard.
+if(WIN32 OR EMSCRIPTEN)
   return()
 endif()
 include(CheckPIESupported)

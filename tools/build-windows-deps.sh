@@ -28,44 +28,12 @@ build_googletest() {
   cmake --install "$1/build"
 }
 
-# install NAME SOURCE-PACKAGE
-install() {
-  local name="$1" package="$2" sha tarball recipe key cache prefix="$deps/$1" work="$deps/build-$1"
-  read -r sha tarball < <(bash "$root/tools/fetch-debian-source.sh" "$package" "$deps/src/$package")
-  recipe="$(declare -f "build_$name" | cat - "$toolchains"/x86_64-w64-mingw32.* | sha256sum | cut -c 1-12)"
-  key="$sha-$recipe"
-  cache="${XDG_CACHE_HOME:-$HOME/.cache}/orvane/$name-$key"
-
-  if [ "$(cat "$prefix/.build-key" 2>/dev/null)" = "$key" ]; then
-    echo "$name for Windows is up to date in $prefix"
-    return
-  fi
-  rm -rf "$prefix"
-  if [ -f "$cache/.build-key" ]; then
-    echo "$name for Windows: reusing $cache"
-  else
-    echo "$name for Windows: building $(basename "$tarball")"
-    rm -rf "$work"
-    mkdir -p "$work/src"
-    tar -xf "$tarball" -C "$work/src" --strip-components=1
-    "build_$name" "$work" "$work/install" >"$work.log" 2>&1 || { cat "$work.log" >&2; exit 1; }
-    echo "$key" >"$work/install/.build-key"
-    mkdir -p "$(dirname "$cache")"
-    rm -rf "$cache.partial.$$"
-    cp -a "$work/install" "$cache.partial.$$"
-    rm -rf "$cache"
-    mv "$cache.partial.$$" "$cache"
-    rm -rf "$work" "$work.log"
-  fi
-  mkdir -p "$deps"
-  cp -a "$cache" "$prefix"
-  echo "$name for Windows installed in $prefix"
-}
+source "$root/tools/dependency-cache.sh"
 
 for name in "$@"; do
   case "$name" in
-    epoxy) install epoxy libepoxy ;;
-    googletest) install googletest googletest ;;
+    epoxy) install_cached epoxy libepoxy "$deps" "$toolchains"/x86_64-w64-mingw32.* ;;
+    googletest) install_cached googletest googletest "$deps" "$toolchains"/x86_64-w64-mingw32.* ;;
     *) echo "unknown Windows dependency: $name" >&2; exit 1 ;;
   esac
 done

@@ -5,7 +5,7 @@
 # build of the whole suite, the fuzzers for a time sized by the machine, and
 # last the release build of the whole suite (the long run at full length and
 # valgrind's memcheck run included) with, side by side, the Windows build
-# under Wine.
+# under Wine, and then the web build in headless Chromium (tools/test-web.sh).
 # Builds and CTest use every core; the first suite that fails ends the run.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -19,3 +19,4 @@ export CMAKE_BUILD_PARALLEL_LEVEL="$(nproc)" CTEST_PARALLEL_LEVEL="$(nproc)"
 for workflow in tsan asan fuzz release; do
   tools/with-xvfb.sh cmake --workflow --preset "$workflow"
 done
+bash tools/test-web.sh

@@ -192,8 +192,10 @@ BOOL SwapBuffers(HDC deviceContext)
         return FALSE;
     }
     if (SDL_GL_GetCurrentWindow() == record->native) {
+        FinishFrameForPage();
         SDL_GL_SwapWindow(record->native);
         record->framePresented = true;
+        WaitForNextBrowserFrame();
     }
     return TRUE;
 }

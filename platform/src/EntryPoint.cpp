@@ -1,7 +1,10 @@
 // The process entry point: WinMain with the program's module, its arguments
-// as one command line, and the default show command.
+// as one command line, and the default show command. Its result goes to
+// exit(), which a return from main would call too; in the browser only an
+// explicit exit() hands the code to the page (Module.onExit).
 #include "Internal.h"
 
+#include <cstdlib>
 #include <string>
 
 int main(int argc, char** argv)
@@ -15,5 +18,5 @@ int main(int argc, char** argv)
     }
     const int result = WinMain(GetModuleHandleA(nullptr), nullptr, commandLine.data(), SW_SHOW);
     platform_internal::RestoreChangedDisplayMode();
-    return result;
+    std::exit(result);
 }

@@ -278,6 +278,21 @@ void ReportDeviceCaps(int bitsPerPixel, int refreshRate);
 // the entry point, with this.
 void RestoreChangedDisplayMode();
 
+// The browser's page (src/web/BrowserTurns.cpp). The program runs on the
+// page's one thread, so it must give the browser turns: SwapBuffers finishes
+// the frame as the page shows it and then waits for the browser's next frame;
+// PeekMessageA yields when no frame was swapped since its last call, so that
+// a loop that stops drawing still lets the page run. The desktop needs none.
+#ifdef __EMSCRIPTEN__
+void FinishFrameForPage();
+void WaitForNextBrowserFrame();
+void YieldToBrowserIfNoFrameSwapped();
+#else
+inline void FinishFrameForPage() {}
+inline void WaitForNextBrowserFrame() {}
+inline void YieldToBrowserIfNoFrameSwapped() {}
+#endif
+
 // Device contexts carry their window's handle value; the screen's has none.
 HWND WindowOfDeviceContext(HDC deviceContext);
 // Taken with GetDC and not yet given back with ReleaseDC.

@@ -97,6 +97,7 @@ BOOL PeekMessageA(LPMSG message, HWND window, UINT filterMin, UINT filterMax, UI
     if (message == nullptr) {
         return FALSE;
     }
+    YieldToBrowserIfNoFrameSwapped();
     PumpSdlEvents();
     const bool remove = (removeFlags & PM_REMOVE) != 0;
     auto found = std::find_if(queue.begin(), queue.end(),

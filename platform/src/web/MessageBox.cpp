@@ -1,0 +1,127 @@
+// MessageBoxA as Win32's modal box, in the page: a dialog with the caption,
+// the text and an OK button, over the canvas when a window owns it. OK, Return
+// or Escape close it; the keys typed into it do not reach the program. While
+// it is up the calling thread runs a message loop that dispatches the
+// thread's messages, the owner's input discarded as for a disabled window,
+// and gives the browser its turns (PeekMessageA yields: no frame is swapped
+// meanwhile); a WM_QUIT closes the box and is posted again. No alert(): it
+// would stop the page, drawing and input included.
+#include "../Internal.h"
+
+#include <emscripten.h>
+
+// JavaScript inside, which clang-format would break.
+// clang-format off
+// Text is 8-bit: the bytes are taken as Latin-1, as the ANSI calls' code page
+// 1252 mostly is.
+EM_JS(int, ShowPageBox, (const char* text, const char* caption, int overCanvas, int error), {
+    const latin1 = address => {
+        let result = "";
+        for (let at = address; HEAPU8[at] != 0; ++at) {
+            result += String.fromCharCode(HEAPU8[at]);
+        }
+        return result;
+    };
+    const boxes = Module.messageBoxes = Module.messageBoxes || {next: 1, open: new Map()};
+    const id = boxes.next++;
+    const box = document.createElement("dialog");
+    box.className = "message-box" + (error ? " message-box-error" : "");
+    box.setAttribute("role", "alertdialog");
+    box.setAttribute("aria-labelledby", "message-box-caption-" + id);
+    box.setAttribute("aria-describedby", "message-box-text-" + id);
+    const title = document.createElement("div");
+    title.className = "message-box-caption";
+    title.id = "message-box-caption-" + id;
+    title.textContent = latin1(caption);
+    const body = document.createElement("p");
+    body.className = "message-box-text";
+    body.id = "message-box-text-" + id;
+    body.textContent = latin1(text);
+    const ok = document.createElement("button");
+    ok.type = "button";
+    ok.textContent = "OK";
+    box.append(title, body, ok);
+    const close = () => {
+        box.remove();
+        boxes.open.delete(id);
+    };
+    ok.addEventListener("click", close);
+    box.addEventListener("keydown", event => {
+        event.stopPropagation();
+        if (event.key == "Enter" || event.key == "Escape") {
+            event.preventDefault();
+            close();
+        }
+    });
+    box.addEventListener("cancel", event => event.preventDefault());
+    const canvas = Module.canvas;
+    const owner = overCanvas && canvas && canvas.parentElement ? canvas.parentElement : document.body;
+    if (owner != document.body) {
+        box.dataset.owner = canvas.id;
+    }
+    owner.append(box);
+    boxes.open.set(id, box);
+    box.show();
+    ok.focus();
+    return id;
+});
+
+EM_JS(int, PageBoxIsOpen, (int id), { return Module.messageBoxes.open.has(id) ? 1 : 0; });
+
+EM_JS(void, ClosePageBox, (int id), {
+    const box = Module.messageBoxes.open.get(id);
+    if (box) {
+        box.remove();
+        Module.messageBoxes.open.delete(id);
+    }
+});
+// clang-format on
+
+namespace platform_internal {
+namespace {
+
+struct ModalOutcome {
+    bool quit;
+    WPARAM quitCode;
+};
+
+ModalOutcome RunModalLoop(int box)
+{
+    while (PageBoxIsOpen(box) != 0) {
+        MSG message{};
+        if (!PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
+            continue;
+        }
+        if (message.message == WM_QUIT) {
+            ClosePageBox(box);
+            return ModalOutcome{true, message.wParam};
+        }
+        TranslateMessage(&message);
+        DispatchMessageA(&message);
+    }
+    return ModalOutcome{false, 0};
+}
+
+}  // namespace
+}  // namespace platform_internal
+
+using namespace platform_internal;
+
+int MessageBoxA(HWND owner, LPCSTR text, LPCSTR caption, UINT type)
+{
+    WindowRecord* record = FindWindowRecord(owner);
+    const bool ownerWasDisabled = record != nullptr && record->disabled;
+    if (record != nullptr) {
+        record->disabled = true;
+    }
+    const int box = ShowPageBox(text != nullptr ? text : "", caption != nullptr ? caption : "Error",
+                                record != nullptr ? 1 : 0, (type & MB_ICONERROR) != 0 ? 1 : 0);
+    const ModalOutcome outcome = RunModalLoop(box);
+    if (WindowRecord* after = FindWindowRecord(owner)) {
+        after->disabled = ownerWasDisabled;
+    }
+    if (outcome.quit) {
+        PostQuitMessage(static_cast<int>(outcome.quitCode));
+    }
+    return IDOK;
+}
