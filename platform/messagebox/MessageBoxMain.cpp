@@ -1,10 +1,10 @@
 // orvane-message-box: shows one box of MessageBoxA with SDL and answers on a
-// pipe (src/MessageBoxHelper.h). The box and whatever SDL starts to draw it
+// pipe (src/linux/MessageBoxHelper.h). The box and whatever SDL starts to draw it
 // (zenity) live in this process's group, which ends whole once the box is
 // answered, and when the layer's process dies first.
 #include <windows.h>
 
-#include "../src/MessageBoxHelper.h"
+#include "../src/linux/MessageBoxHelper.h"
 
 #include <SDL.h>
 #include <fcntl.h>

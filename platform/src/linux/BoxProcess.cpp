@@ -5,7 +5,7 @@
 // pipe; how it exits never matters.
 #include "BoxProcess.h"
 
-#include "Internal.h"
+#include "../Internal.h"
 #include "MessageBoxHelper.h"
 
 #include <errno.h>

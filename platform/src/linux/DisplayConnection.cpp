@@ -10,7 +10,7 @@
 // program can do nothing about them (a swap on a window the server no longer
 // has, a context the server will not make), so they are reported instead, each
 // kind once, and the program goes on.
-#include "Internal.h"
+#include "../Internal.h"
 
 #include <SDL_syswm.h>
 #include <X11/Xlib.h>

@@ -7,7 +7,7 @@
 // box can be shown, or it failed, the message is never lost. The call
 // returns as if OK was pressed.
 #include "BoxProcess.h"
-#include "Internal.h"
+#include "../Internal.h"
 
 #include <cstdio>
 

@@ -2,7 +2,7 @@
 // window by the corner of its outer rectangle, frame included; SDL places it
 // by the corner of its client area. The two lie apart by the frame's left and
 // top borders.
-#include "Internal.h"
+#include "../Internal.h"
 
 #include <SDL_syswm.h>
 #include <X11/Xatom.h>
