@@ -1,5 +1,7 @@
-// Every Matrix4f product kernel path against the recipes of ExactFloat.h, bit
-// for bit (a NaN result need only be a NaN), on seeded inputs drawn from raw
+// Every Matrix4f product kernel path, the batch transforms included, against
+// the recipes of ExactFloat.h, bit for bit (a NaN result need only be a NaN),
+// and every batch element against the single product, on seeded inputs drawn
+// from raw
 // bit patterns, special values, moderate values that cancel, and sums that
 // fall on or next to a tie between two floats, where rounding to double and
 // then to float differs from rounding once.
@@ -12,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -19,6 +22,7 @@
 #include <random>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -148,6 +152,13 @@ template <int count>
     return ::testing::AssertionSuccess();
 }
 
+constexpr int batchSize = 5;
+
+Vector4f Column(const float* m, int column)
+{
+    return Vector4f(m[4 * column], m[4 * column + 1], m[4 * column + 2], m[4 * column + 3]);
+}
+
 Matrix4f MatrixOf(const float* m)
 {
     return Matrix4f(m[0], m[1], m[2], m[3], m[4], m[5], m[6], m[7], m[8], m[9], m[10], m[11], m[12], m[13], m[14],
@@ -193,7 +204,65 @@ TEST_P(CrossPath, EveryProductGivesTheRecipesBits)
                                   Elements(reference::MatrixTimesVector(ma, vector), expectedFour), a, v, n));
         ASSERT_TRUE(SameResult<4>("v * a", Elements(vector * ma, four),
                                   Elements(reference::VectorTimesMatrix(vector, ma), expectedFour), a, v, n));
+
+        // The batch: v and the columns of b, out of place and in place.
+        const Vector4f batch[batchSize] = {vector, Column(b, 0), Column(b, 1), Column(b, 2), Column(b, 3)};
+        Vector4f out[batchSize], inPlace[batchSize];
+        Transform(ma, batch, out, batchSize);
+        std::copy(batch, batch + batchSize, inPlace);
+        Transform(ma, inPlace, inPlace, batchSize);
+        for (int e = 0; e < batchSize; ++e) {
+            const float* in = Elements(batch[e], v);
+            const Vector4f single = ma * batch[e];
+            ASSERT_TRUE(SameResult<4>("Transform", Elements(out[e], four),
+                                      Elements(reference::MatrixTimesVector(ma, batch[e]), expectedFour), a, in, n));
+            ASSERT_TRUE(SameResult<4>("Transform against a * v", four, Elements(single, expectedFour), a, in, n));
+            ASSERT_TRUE(SameResult<4>("Transform in place", Elements(inPlace[e], four), expectedFour, a, in, n));
+        }
+        TransformRows(ma, batch, out, batchSize);
+        std::copy(batch, batch + batchSize, inPlace);
+        TransformRows(ma, inPlace, inPlace, batchSize);
+        for (int e = 0; e < batchSize; ++e) {
+            const float* in = Elements(batch[e], v);
+            const Vector4f single = batch[e] * ma;
+            ASSERT_TRUE(SameResult<4>("TransformRows", Elements(out[e], four),
+                                      Elements(reference::VectorTimesMatrix(batch[e], ma), expectedFour), a, in, n));
+            ASSERT_TRUE(SameResult<4>("TransformRows against v * a", four, Elements(single, expectedFour), a, in, n));
+            ASSERT_TRUE(SameResult<4>("TransformRows in place", Elements(inPlace[e], four), expectedFour, a, in, n));
+        }
     }
+}
+
+// Every count from none to past any unrolling, and a long one: each element
+// is the single product, and nothing past count is written.
+TEST_P(CrossPath, BatchesOfEveryLengthGiveTheSingleProducts)
+{
+    Inputs inputs(20261224);
+    float a[16], b[16], v[4], four[4], expectedFour[4];
+    const Vector4f guard(1234.5f, -0.0f, 7.0f, -8.0f);
+    const std::size_t counts[] = {0, 1, 2, 3, 4, 5, 7, 8, 9, 15, 16, 17, 1025};
+    for (const std::size_t count : counts) {
+        std::vector<Vector4f> in(count), out(count + 1, guard), rows(count + 1, guard);
+        inputs.Next(a, b, v);
+        const Matrix4f ma = MatrixOf(a);
+        for (Vector4f& vector : in) {
+            inputs.Next(b, b, v);
+            vector = Vector4f(v[0], v[1], v[2], v[3]);
+        }
+        Transform(ma, in.data(), out.data(), count);
+        TransformRows(ma, in.data(), rows.data(), count);
+        for (std::size_t e = 0; e < count; ++e) {
+            const float* vector = Elements(in[e], v);
+            ASSERT_TRUE(SameResult<4>("Transform against a * v", Elements(out[e], four),
+                                      Elements(ma * in[e], expectedFour), a, vector, static_cast<long>(count)));
+            ASSERT_TRUE(SameResult<4>("TransformRows against v * a", Elements(rows[e], four),
+                                      Elements(in[e] * ma, expectedFour), a, vector, static_cast<long>(count)));
+        }
+        EXPECT_TRUE(SameBits(out[count], guard)) << "Transform of " << count << " wrote past its end";
+        EXPECT_TRUE(SameBits(rows[count], guard)) << "TransformRows of " << count << " wrote past its end";
+    }
+    Transform(Matrix4f(), nullptr, nullptr, 0);
+    TransformRows(Matrix4f(), nullptr, nullptr, 0);
 }
 
 TEST_P(CrossPath, RoundingToDoubleFirstTakesTheTieToEven)
@@ -212,6 +281,13 @@ TEST_P(CrossPath, RoundingToDoubleFirstTakesTheTieToEven)
     EXPECT_EQ(compound[0], 1.0f);
     EXPECT_EQ((a * Vector4f(1, down, 0, 0)).x, 1.0f);
     EXPECT_EQ((Vector4f(1, down, 0, 0) * rowA).x, 1.0f);
+    Vector4f batch[2] = {Vector4f(1, down, 0, 0), Vector4f(1, down, 0, 0)};
+    Transform(a, batch, batch, 2);
+    EXPECT_EQ(batch[0].x, 1.0f);
+    EXPECT_EQ(batch[1].x, 1.0f);
+    batch[1] = Vector4f(1, down, 0, 0);
+    TransformRows(rowA, batch + 1, batch + 1, 1);
+    EXPECT_EQ(batch[1].x, 1.0f);
 }
 
 INSTANTIATE_TEST_SUITE_P(Paths, CrossPath, ::testing::ValuesIn(allProductKernelPaths),
