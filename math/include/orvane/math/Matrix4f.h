@@ -63,7 +63,10 @@ public:
     // v[2] a[8 + i] + v[3] a[12 + i], summed in double, rounded once. Inline,
     // on the instructions the including code is compiled for
     // (MatrixVectorProducts.h), and without a store.
-    [[nodiscard]] Vector4f operator*(const Vector4f& v) const { return detail::MatrixTimesVector(elements, v); }
+    [[nodiscard]] ORVANE_MATH_ALWAYS_INLINE Vector4f operator*(const Vector4f& v) const
+    {
+        return detail::MatrixTimesVector(elements, v);
+    }
 
     // Every pair of elements NearlyEqual.
     [[nodiscard]] bool operator==(const Matrix4f& b) const;
@@ -113,12 +116,12 @@ void Frustum(Matrix4f& m, float left, float right, float bottom, float top, floa
 // halved; aspect is width / height.
 void Perspective(Matrix4f& m, float angle, float aspect, float near, float far);
 
-inline Vector4f Vector4f::operator*(const Matrix4f& a) const
+ORVANE_MATH_ALWAYS_INLINE Vector4f Vector4f::operator*(const Matrix4f& a) const
 {
     return detail::VectorTimesMatrix(a.Data(), *this);
 }
 
-inline Vector4f Vector4f::operator*=(const Matrix4f& a)
+ORVANE_MATH_ALWAYS_INLINE Vector4f Vector4f::operator*=(const Matrix4f& a)
 {
     *this = detail::VectorTimesMatrix(a.Data(), *this);
     return *this;
