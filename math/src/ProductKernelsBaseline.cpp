@@ -53,10 +53,14 @@ void ProductAssign(const float* a, const float* b, float* r)
     std::memcpy(r, result, sizeof result);
 }
 
+// A local copy of the matrix, which out cannot overlap, lets the compiler
+// keep the matrix in registers instead of reloading it after each vector.
 void Transform(const float* m, const Vector4f* in, Vector4f* out, std::size_t count)
 {
+    float matrix[16];
+    std::memcpy(matrix, m, sizeof matrix);
     for (std::size_t n = 0; n < count; ++n) {
-        out[n] = MatrixTimesVector(m, in[n]);
+        out[n] = MatrixTimesVector(matrix, in[n]);
     }
 }
 
