@@ -18,7 +18,7 @@ constexpr std::streamoff maxSourceSize = 4096;
 bool ReadSource(std::ifstream& file, const char* path, char* source)
 {
     struct stat status {};
-    if (stat(path, &status) == 0 && !S_ISREG(status.st_mode)) {
+    if (stat(path, &status) == 0 && (status.st_mode & S_IFMT) != S_IFREG) {
         return false;
     }
     file.open(path, std::ios::in);

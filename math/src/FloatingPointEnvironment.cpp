@@ -7,16 +7,17 @@ namespace orvane {
 
 bool FloatingPointEnvironmentIsExact()
 {
-    // Volatile, so that the compiler cannot fold the operations and the
-    // processor's current modes decide them.
+    // Half the smallest normal float is a denormal and doubling it gives the
+    // normal back, unless results are flushed to zero (the half becomes 0)
+    // or denormal inputs are read as zero (the doubling reads 0). Volatile,
+    // so that the compiler cannot fold the operations and the processor's
+    // current modes decide them.
     volatile float smallestNormal = std::numeric_limits<float>::min();
     volatile float half = 0.5f;
-    const float halved = smallestNormal * half;
-    const bool keepsDenormalResults = halved != 0.0f;
-    volatile float denormal = std::numeric_limits<float>::denorm_min();
-    const float doubled = denormal + denormal;
-    const bool readsDenormalInputs = doubled != 0.0f;
-    return std::fegetround() == FE_TONEAREST && keepsDenormalResults && readsDenormalInputs;
+    volatile float two = 2.0f;
+    volatile float denormal = smallestNormal * half;
+    const bool keepsDenormals = denormal * two == smallestNormal;
+    return std::fegetround() == FE_TONEAREST && keepsDenormals;
 }
 
 }  // namespace orvane

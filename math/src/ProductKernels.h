@@ -16,6 +16,14 @@
 #define ORVANE_WIDE_PRODUCT_KERNELS 1
 #endif
 
+// The tables and the dispatch pointer stay inside the library: a shared
+// library exports functions only. (A DLL exports no data either way.)
+#if defined(__GNUC__)
+#define ORVANE_LIBRARY_INTERNAL __attribute__((visibility("hidden")))
+#else
+#define ORVANE_LIBRARY_INTERNAL
+#endif
+
 namespace orvane::detail {
 
 struct ProductKernels {
@@ -29,15 +37,15 @@ struct ProductKernels {
     void (*transform)(const float* m, const Vector4f* in, Vector4f* out, std::size_t count);
 };
 
-extern const ProductKernels baselineKernels;
+ORVANE_LIBRARY_INTERNAL extern const ProductKernels baselineKernels;
 #if ORVANE_WIDE_PRODUCT_KERNELS
-extern const ProductKernels avxKernels;
-extern const ProductKernels avx2FmaKernels;
+ORVANE_LIBRARY_INTERNAL extern const ProductKernels avxKernels;
+ORVANE_LIBRARY_INTERNAL extern const ProductKernels avx2FmaKernels;
 #endif
 
 // Starts as a set whose kernels choose the best set the processor offers,
 // store it here and then run it.
-extern std::atomic<const ProductKernels*> activeProductKernels;
+ORVANE_LIBRARY_INTERNAL extern std::atomic<const ProductKernels*> activeProductKernels;
 
 inline const ProductKernels& ActiveProductKernels()
 {

@@ -3,7 +3,8 @@
 # Builds SOURCE as another program would, with nothing but
 # `pkg-config --cflags --libs orvane-math` from the installed module in
 # PKGCONFIG_DIR (and the FLAGs the build itself uses), and runs it. The
-# module's flags must forbid contraction and fast-math.
+# module's flags must forbid contraction and fast-math, and its link flags
+# fast-math's start-up code.
 set -uo pipefail
 pkgconfig_dir="$1"
 cxx="$2"
@@ -17,6 +18,8 @@ echo "pkg-config --cflags --libs orvane-math: $flags"
 for flag in -ffp-contract=off -fno-fast-math; do
   grep -qw -- "$flag" <<<"$flags" || { echo "FAIL: the module's flags lack $flag" >&2; exit 1; }
 done
+libs="$(PKG_CONFIG_LIBDIR="$pkgconfig_dir" PKG_CONFIG_PATH="" pkg-config --libs orvane-math)"
+grep -qw -- -fno-fast-math <<<"$libs" || { echo "FAIL: the module's link flags lack -fno-fast-math: $libs" >&2; exit 1; }
 rm -rf "$out"
 mkdir -p "$out"
 # shellcheck disable=SC2086 # pkg-config's output is a list of words

@@ -1,0 +1,38 @@
+#!/usr/bin/env bash
+# subproject.sh SOURCE WORK GENERATOR CXX
+# Copies the source tree SOURCE (without its build folders) into WORK and
+# builds tests/install/subproject against the copy with every package the
+# program needs hidden from CMake. The library alone must build, the
+# consumer's products must come out bit for bit, and the consumer's compile
+# line must carry the library's floating-point flags but none of its
+# warning flags.
+set -euo pipefail
+source_dir="$1"
+work="$2"
+generator="$3"
+cxx="$4"
+
+rm -rf "$work"
+mkdir -p "$work/orvane"
+tar -C "$source_dir" --exclude=./build --exclude=./.git -cf - . | tar -C "$work/orvane" -xf -
+hidden=()
+for package in SDL2 PkgConfig X11 GTest benchmark glm; do
+  hidden+=("-DCMAKE_DISABLE_FIND_PACKAGE_$package=ON")
+done
+cmake -S "$work/orvane/tests/install/subproject" -B "$work/build" -G "$generator" -DCMAKE_BUILD_TYPE=Release \
+  -DCMAKE_CXX_COMPILER="$cxx" -DORVANE_SOURCE="$work/orvane" "${hidden[@]}" >"$work/configure.log" ||
+  { cat "$work/configure.log"; echo "FAIL: the subproject does not configure" >&2; exit 1; }
+cmake --build "$work/build"
+"$work/build/exact_product"
+
+line="$(grep -o '"command": "[^"]*ExactProduct.cpp[^"]*"' "$work/build/compile_commands.json")"
+for flag in -ffp-contract=off -fno-fast-math; do
+  grep -qw -- "$flag" <<<"$line" || { echo "FAIL: the consumer's compile line lacks $flag: $line" >&2; exit 1; }
+done
+for flag in -Wall -Wextra -Wpedantic -Werror; do
+  if grep -qw -- "$flag" <<<"$line"; then
+    echo "FAIL: the subproject puts $flag on the consumer's compile line: $line" >&2
+    exit 1
+  fi
+done
+echo "the subproject builds the library alone and imposes no warnings"
