@@ -31,7 +31,7 @@
 
 namespace orvane::detail {
 
-#if ORVANE_MATH_INLINE_AVX2_FMA
+#if defined(ORVANE_MATH_INLINE_AVX2_FMA)
 
 ORVANE_MATH_ALWAYS_INLINE __m256d WidenedBroadcast(float value)
 {
