@@ -17,8 +17,8 @@
 #endif
 
 // The tables and the dispatch pointer stay inside the library: a shared
-// library exports functions only. (A DLL exports no data either way.)
-#if defined(__GNUC__)
+// library exports functions only. (A Windows DLL exports no data either way.)
+#if defined(__GNUC__) && !defined(_WIN32)
 #define ORVANE_LIBRARY_INTERNAL __attribute__((visibility("hidden")))
 #else
 #define ORVANE_LIBRARY_INTERNAL

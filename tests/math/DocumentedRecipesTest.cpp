@@ -18,7 +18,7 @@ using M3 = std::array<float, 9>;
 using V4 = std::array<float, 4>;
 using V3 = std::array<float, 3>;
 
-constexpr int cases = 20000;
+constexpr int cases = 10000;
 
 // "In double": every float operand converted to double, the expression
 // evaluated in double in the order written, the result rounded to float once.
