@@ -2,7 +2,7 @@
 // checked against the exact rounding rules where the rule itself is a cheap
 // oracle. Any difference aborts with the operation, the element and both
 // bit patterns. Every input is checked on every Matrix4f product kernel path
-// the processor offers.
+// the processor offers, the batch transforms included.
 #include "LibraryNames.h"
 
 #include <cmath>
@@ -115,6 +115,20 @@ float ProductAssignElement(const float* a, const float* b, int i, int j)
     return static_cast<float>(sum);
 }
 
+// (a * v)[i]: the four double products summed left to right, rounded once.
+float MatrixTimesVectorElement(const float* a, const Vector4f& v, int i)
+{
+    return static_cast<float>(static_cast<double>(v.x) * a[i] + static_cast<double>(v.y) * a[4 + i] +
+                              static_cast<double>(v.z) * a[8 + i] + static_cast<double>(v.w) * a[12 + i]);
+}
+
+// (v * a)[i]: v dotted with column i of a, the same way.
+float VectorTimesMatrixElement(const float* a, const Vector4f& v, int i)
+{
+    return static_cast<float>(static_cast<double>(v.x) * a[4 * i] + static_cast<double>(v.y) * a[4 * i + 1] +
+                              static_cast<double>(v.z) * a[4 * i + 2] + static_cast<double>(v.w) * a[4 * i + 3]);
+}
+
 bool NearlyEqualRule(float a, float b)
 {
     const float difference = a - b;
@@ -203,15 +217,39 @@ void CheckMatrix4f(FloatSource& input)
     CheckUnchanged("Matrix4f a * b", ma, a);
     CheckUnchanged("Matrix4f a * b", mb, b);
 
-    const Vector4f product = ma * vector;
-    const Vector4f transposedProduct = vector * ma;
-    for (int i = 0; i < 4; ++i) {
-        const double column = static_cast<double>(v[0]) * a[i] + static_cast<double>(v[1]) * a[4 + i] +
-                              static_cast<double>(v[2]) * a[8 + i] + static_cast<double>(v[3]) * a[12 + i];
-        Check("Matrix4f a * v", i, product[i], static_cast<float>(column));
-        const double row = static_cast<double>(v[0]) * a[4 * i] + static_cast<double>(v[1]) * a[4 * i + 1] +
-                           static_cast<double>(v[2]) * a[4 * i + 2] + static_cast<double>(v[3]) * a[4 * i + 3];
-        Check("Vector4f v * a", i, transposedProduct[i], static_cast<float>(row));
+    // The batch: v, then the columns of b as vectors, out of place and in place.
+    Vector4f batch[5] = {vector};
+    for (int n = 1; n < 5; ++n) {
+        batch[n] = Vector4f(b[4 * n - 4], b[4 * n - 3], b[4 * n - 2], b[4 * n - 1]);
+    }
+    Vector4f transformed[5], transformedRows[5], inPlace[5];
+    Transform(ma, batch, transformed, 5);
+    TransformRows(ma, batch, transformedRows, 5);
+    for (int n = 0; n < 5; ++n) {
+        const Vector4f product = ma * batch[n];
+        const Vector4f transposedProduct = batch[n] * ma;
+        for (int i = 0; i < 4; ++i) {
+            const float column = MatrixTimesVectorElement(a, batch[n], i);
+            Check("Matrix4f a * v", i, product[i], column);
+            Check("Transform", 4 * n + i, transformed[n][i], column);
+            const float row = VectorTimesMatrixElement(a, batch[n], i);
+            Check("Vector4f v * a", i, transposedProduct[i], row);
+            Check("TransformRows", 4 * n + i, transformedRows[n][i], row);
+        }
+    }
+    std::memcpy(inPlace, batch, sizeof batch);
+    Transform(ma, inPlace, inPlace, 5);
+    for (int n = 0; n < 5; ++n) {
+        for (int i = 0; i < 4; ++i) {
+            Check("Transform in place", 4 * n + i, inPlace[n][i], transformed[n][i]);
+        }
+    }
+    std::memcpy(inPlace, batch, sizeof batch);
+    TransformRows(ma, inPlace, inPlace, 5);
+    for (int n = 0; n < 5; ++n) {
+        for (int i = 0; i < 4; ++i) {
+            Check("TransformRows in place", 4 * n + i, inPlace[n][i], transformedRows[n][i]);
+        }
     }
 
     const Matrix4f transposed = ma.Transpose();

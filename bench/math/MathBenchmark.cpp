@@ -7,6 +7,10 @@
 //
 // Inputs are passed through DoNotOptimize on every iteration, so neither side
 // can hoist the work out of the loop, and every result is consumed by it.
+//
+// The batch transforms run on arrays of 1, 16, 1024 and 65536 vectors, on
+// every kernel path, against GLM's loop over the same vectors; their table
+// gives ns per vector.
 
 #include "LibraryNames.h"
 
@@ -185,6 +189,60 @@ const Pair pairs[] = {
 };
 // clang-format on
 
+const std::size_t batchSizes[] = {1, 16, 1024, 65536};
+
+struct BatchPair {
+    const char* name;
+    void (*ours)(const Matrix4f& m, const Vector4f* in, Vector4f* out, std::size_t count);
+    void (*glm)(const glm::mat4& m, const glm::vec4* in, glm::vec4* out, std::size_t count);
+};
+
+const BatchPair batchPairs[] = {
+    {"Transform", Transform,
+     [](const glm::mat4& m, const glm::vec4* in, glm::vec4* out, std::size_t count) {
+         for (std::size_t n = 0; n < count; ++n) {
+             out[n] = m * in[n];
+         }
+     }},
+    {"TransformRows", TransformRows,
+     [](const glm::mat4& m, const glm::vec4* in, glm::vec4* out, std::size_t count) {
+         for (std::size_t n = 0; n < count; ++n) {
+             out[n] = in[n] * m;
+         }
+     }},
+};
+
+// Vectors of moderate values, the same on both sides.
+template <typename Vector>
+std::vector<Vector> BatchInput(std::size_t count)
+{
+    std::vector<Vector> in(count);
+    for (std::size_t n = 0; n < count; ++n) {
+        const float f = static_cast<float>(n % 97);
+        in[n] = Vector(f * 0.25f - 3, 1.5f - f * 0.125f, f * 0.0625f, 1);
+    }
+    return in;
+}
+
+template <typename Matrix, typename Vector, typename Run>
+void RunBatch(benchmark::State& state, Run run, Matrix m, std::size_t count)
+{
+    const std::vector<Vector> in = BatchInput<Vector>(count);
+    std::vector<Vector> out(count);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(m);
+        benchmark::DoNotOptimize(in.data());
+        run(m, in.data(), out.data(), count);
+        benchmark::DoNotOptimize(out.data());
+        benchmark::ClobberMemory();
+    }
+}
+
+std::string BatchName(const std::string& side, const char* operation, std::size_t count)
+{
+    return side + "/" + operation + "/" + std::to_string(count);
+}
+
 // Keeps the per-iteration CPU times of every run besides printing them.
 class CollectingReporter : public benchmark::ConsoleReporter {
 public:
@@ -261,6 +319,25 @@ int main(int argc, char** argv)
         }
         benchmark::RegisterBenchmark(NameOf("glm", pair.name).c_str(), pair.glm);
     }
+    for (const BatchPair& pair : batchPairs) {
+        for (std::size_t count : batchSizes) {
+            for (ProductKernelPath path : allProductKernelPaths) {
+                if (!CpuOffers(path)) {
+                    continue;
+                }
+                const std::string side = std::string("ours[") + NameOf(path) + "]";
+                benchmark::RegisterBenchmark(BatchName(side, pair.name, count).c_str(),
+                                             [path, run = pair.ours, count](benchmark::State& state) {
+                                                 UseProductKernels(path);
+                                                 RunBatch<Matrix4f, Vector4f>(state, run, oursA, count);
+                                             });
+            }
+            benchmark::RegisterBenchmark(BatchName("glm", pair.name, count).c_str(),
+                                         [run = pair.glm, count](benchmark::State& state) {
+                                             RunBatch<glm::mat4, glm::vec4>(state, run, Glm(oursA), count);
+                                         });
+        }
+    }
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
         return 1;
@@ -278,6 +355,23 @@ int main(int argc, char** argv)
                 const double glmTime = reporter.Median(glm);
                 std::printf("%-24s %-10s %10.2f %10.2f %8.2f\n", pair.name, side.c_str(), oursTime, glmTime,
                             oursTime / glmTime);
+            }
+        }
+    }
+
+    std::printf("\n%-24s %-10s %8s %14s %14s %8s\n", "batch", "path", "vectors", "ours ns/vector", "GLM ns/vector",
+                "ours/GLM");
+    for (const BatchPair& pair : batchPairs) {
+        for (std::size_t count : batchSizes) {
+            const std::string glm = BatchName("glm", pair.name, count);
+            for (ProductKernelPath path : allProductKernelPaths) {
+                const std::string ours = BatchName(std::string("ours[") + NameOf(path) + "]", pair.name, count);
+                if (reporter.Has(ours) && reporter.Has(glm)) {
+                    const double oursTime = reporter.Median(ours) / static_cast<double>(count);
+                    const double glmTime = reporter.Median(glm) / static_cast<double>(count);
+                    std::printf("%-24s %-10s %8zu %14.3f %14.3f %8.2f\n", pair.name, NameOf(path), count, oursTime,
+                                glmTime, oursTime / glmTime);
+                }
             }
         }
     }

@@ -34,12 +34,6 @@ Matrix4f& StoreOf()
     return store;
 }
 
-Vector4f& VectorProductStore()
-{
-    thread_local Vector4f store;
-    return store;
-}
-
 template <Operation operation, typename Rule>
 Matrix4f ElementWise(const Matrix4f& a, Rule rule)
 {
@@ -129,21 +123,6 @@ Matrix4f Matrix4f::operator*=(const Matrix4f& b)
     return *this;
 }
 
-Vector4f Matrix4f::operator*(const Vector4f& v) const
-{
-    const double x = v.x, y = v.y, z = v.z, w = v.w;
-    const float* a = elements;
-    double e[4];
-    for (int i = 0; i < 4; ++i) {
-        e[i] = x * static_cast<double>(a[i]) + y * static_cast<double>(a[4 + i]) + z * static_cast<double>(a[8 + i]) +
-               w * static_cast<double>(a[12 + i]);
-    }
-    const Vector4f r(static_cast<float>(e[0]), static_cast<float>(e[1]), static_cast<float>(e[2]),
-                     static_cast<float>(e[3]));
-    VectorProductStore() = r;
-    return r;
-}
-
 Matrix4f Matrix4f::Transpose() const
 {
     Matrix4f r;
@@ -154,17 +133,6 @@ Matrix4f Matrix4f::Transpose() const
     }
     StoreOf<Operation::Transpose>() = r;
     return r;
-}
-
-Vector4f Vector4f::operator*(const Matrix4f& a) const
-{
-    return a.Transpose() * *this;
-}
-
-Vector4f Vector4f::operator*=(const Matrix4f& a)
-{
-    *this = a.Transpose() * *this;
-    return *this;
 }
 
 bool Matrix4f::operator==(const Matrix4f& b) const

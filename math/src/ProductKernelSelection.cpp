@@ -53,7 +53,12 @@ void ResolvingProductAssign(const float* a, const float* b, float* r)
     Resolved().productAssign(a, b, r);
 }
 
-const ProductKernels resolvingKernels = {ResolvingProduct, ResolvingProductAssign};
+void ResolvingTransform(const float* m, const Vector4f* in, Vector4f* out, std::size_t count)
+{
+    Resolved().transform(m, in, out, count);
+}
+
+const ProductKernels resolvingKernels = {ResolvingProduct, ResolvingProductAssign, ResolvingTransform};
 
 }  // namespace
 

@@ -1,8 +1,11 @@
 #pragma once
 
-#include <atomic>
+#include "orvane/math/Vector4f.h"
 
-// The matrix products of Matrix4f, one set of kernels per instruction set,
+#include <atomic>
+#include <cstddef>
+
+// The matrix products of Matrix4f and the batch transform, one set of kernels per instruction set,
 // chosen once at run time from what the processor offers. Every set gives
 // the same bits for every result that is not NaN; they differ only in speed.
 //
@@ -29,6 +32,9 @@ struct ProductKernels {
     void (*product)(const float* a, const float* b, float* r);
     // The same four products summed in double and rounded to float once.
     void (*productAssign)(const float* a, const float* b, float* r);
+    // out[n] = m * in[n] for n below count, each as MatrixTimesVector
+    // (MatrixVectorProducts.h); in and out are the same or do not overlap.
+    void (*transform)(const float* m, const Vector4f* in, Vector4f* out, std::size_t count);
 };
 
 ORVANE_LIBRARY_INTERNAL extern const ProductKernels baselineKernels;

@@ -32,7 +32,7 @@ ORVANE_KERNEL inline __m128 FirstSum(const float*, __m256d wideA, __m128, __m256
 
 #include "WideProductKernels.inc"
 
-const ProductKernels avxKernels = {Product, ProductAssign};
+const ProductKernels avxKernels = {Product, ProductAssign, Transform};
 
 }  // namespace orvane::detail
 #endif

@@ -40,7 +40,7 @@ ORVANE_KERNEL inline __m128 FirstSum(const float* a, __m256d, __m128 row0, __m25
 
 #include "WideProductKernels.inc"
 
-const ProductKernels avx2FmaKernels = {Product, ProductAssign};
+const ProductKernels avx2FmaKernels = {Product, ProductAssign, Transform};
 
 }  // namespace orvane::detail
 #endif

@@ -1,6 +1,8 @@
 // The products with SSE2 alone, the x86-64 baseline (and plain C++ elsewhere).
 #include "ProductKernels.h"
 
+#include "orvane/math/MatrixVectorProducts.h"
+
 #include <cstring>
 
 namespace orvane::detail {
@@ -51,8 +53,19 @@ void ProductAssign(const float* a, const float* b, float* r)
     std::memcpy(r, result, sizeof result);
 }
 
+// A local copy of the matrix, which out cannot overlap, lets the compiler
+// keep the matrix in registers instead of reloading it after each vector.
+void Transform(const float* m, const Vector4f* in, Vector4f* out, std::size_t count)
+{
+    float matrix[16];
+    std::memcpy(matrix, m, sizeof matrix);
+    for (std::size_t n = 0; n < count; ++n) {
+        out[n] = MatrixTimesVector(matrix, in[n]);
+    }
+}
+
 }  // namespace
 
-const ProductKernels baselineKernels = {Product, ProductAssign};
+const ProductKernels baselineKernels = {Product, ProductAssign, Transform};
 
 }  // namespace orvane::detail

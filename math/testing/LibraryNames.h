@@ -2,6 +2,7 @@
 
 // The math library's names as its tests, benchmarks and fuzzers use them,
 // in one place. Not installed.
+#include <orvane/math/BatchTransform.h>
 #include <orvane/math/MathUtil.h>
 #include <orvane/math/Matrix3f.h>
 #include <orvane/math/Matrix4f.h>
@@ -17,6 +18,8 @@ using orvane::Matrix3f;
 using orvane::Matrix4f;
 using orvane::NearlyEqual;
 using orvane::Perspective;
+using orvane::Transform;
+using orvane::TransformRows;
 using orvane::Vector2f;
 using orvane::Vector3f;
 using orvane::Vector4f;

@@ -1,5 +1,7 @@
-// Every Matrix4f product kernel path against the recipes of ExactFloat.h, bit
-// for bit (a NaN result need only be a NaN), on seeded inputs drawn from raw
+// Every Matrix4f product kernel path, the batch transforms included, against
+// the recipes of ExactFloat.h, bit for bit (a NaN result need only be a NaN),
+// and every batch element against the single product, on seeded inputs drawn
+// from raw
 // bit patterns, special values, moderate values that cancel, and sums that
 // fall on or next to a tie between two floats, where rounding to double and
 // then to float differs from rounding once.
@@ -9,16 +11,17 @@
 
 #include "LibraryNames.h"
 #include "ExactFloat.h"
+#include "SeededInputs.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
-#include <limits>
-#include <random>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -27,92 +30,6 @@ long CaseCount()
     const char* count = std::getenv("ORVANE_CROSS_PATH_CASES");
     return count != nullptr ? std::strtol(count, nullptr, 10) : 200000;
 }
-
-const float specials[] = {0.0f,
-                          -0.0f,
-                          1.0f,
-                          -1.0f,
-                          std::nextafter(1.0f, 2.0f),
-                          std::nextafter(1.0f, 0.0f),
-                          std::numeric_limits<float>::infinity(),
-                          -std::numeric_limits<float>::infinity(),
-                          std::numeric_limits<float>::quiet_NaN(),
-                          std::numeric_limits<float>::denorm_min(),
-                          -std::numeric_limits<float>::denorm_min(),
-                          std::numeric_limits<float>::min(),
-                          -std::numeric_limits<float>::min(),
-                          std::numeric_limits<float>::max(),
-                          -std::numeric_limits<float>::max(),
-                          std::ldexp(1.0f, -75),
-                          -std::ldexp(1.5f, -80),
-                          std::ldexp(1.0f, 64)};
-
-class Inputs {
-public:
-    explicit Inputs(std::uint64_t seed) : engine(seed) {}
-
-    // a, b and v of the next case.
-    void Next(float* a, float* b, float* v)
-    {
-        const int kind = static_cast<int>(engine() % 4);
-        for (int n = 0; n < 16; ++n) {
-            a[n] = Value(kind);
-            b[n] = Value(kind);
-        }
-        for (int n = 0; n < 4; ++n) {
-            v[n] = Value(kind);
-        }
-        if (kind == 3) {
-            PlaceNearTie(a, b, v);
-        }
-    }
-
-private:
-    float Value(int kind)
-    {
-        switch (kind) {
-            case 0:
-                return FromBits(static_cast<std::uint32_t>(engine()));
-            case 1:
-                return engine() % 2 == 0 ? specials[engine() % (sizeof specials / sizeof specials[0])]
-                                         : FromBits(static_cast<std::uint32_t>(engine()));
-            default: {
-                const std::uint32_t sign = static_cast<std::uint32_t>(engine() % 2) << 31;
-                const std::uint32_t exponent = static_cast<std::uint32_t>(127 - 12 + engine() % 25) << 23;
-                return FromBits(sign | exponent | static_cast<std::uint32_t>(engine() & 0x7fffff));
-            }
-        }
-    }
-
-    // Element (i, j) of a * b and of a *= b, and element i of a * v, become
-    // x + h(1 + 2^-m)(1 - 2^-m + 2^-2m) = x + h + h 2^-3m, with h half an ulp
-    // of x: a tie once rounded to double for m >= 10, near one below.
-    void PlaceNearTie(float* a, float* b, float* v)
-    {
-        const int i = static_cast<int>(engine() % 4), j = static_cast<int>(engine() % 4);
-        const int m = 6 + static_cast<int>(engine() % 7);
-        const float sign = engine() % 2 == 0 ? 1.0f : -1.0f;
-        const int exponent = static_cast<int>(engine() % 40) - 20;
-        const float x = sign * std::ldexp(1.0f + std::ldexp(static_cast<float>(engine() & 0x7fffff), -23), exponent);
-        const float h = sign * std::ldexp(1.0f, exponent - 24);
-        const float up = h * (1.0f + std::ldexp(1.0f, -m));
-        const float down = 1.0f - std::ldexp(1.0f, -m) + std::ldexp(1.0f, -2 * m);
-        a[4 * i] = x;
-        a[4 * i + 1] = up;
-        a[4 * i + 2] = 0.0f;
-        a[4 * i + 3] = 0.0f;
-        b[j] = 1.0f;
-        b[4 + j] = down;
-        a[i] = x;
-        a[4 + i] = up;
-        a[8 + i] = 0.0f;
-        a[12 + i] = 0.0f;
-        v[0] = 1.0f;
-        v[1] = down;
-    }
-
-    std::mt19937_64 engine;
-};
 
 std::string Hex(float value)
 {
@@ -148,6 +65,13 @@ template <int count>
     return ::testing::AssertionSuccess();
 }
 
+constexpr int batchSize = 5;
+
+Vector4f Column(const float* m, int column)
+{
+    return Vector4f(m[4 * column], m[4 * column + 1], m[4 * column + 2], m[4 * column + 3]);
+}
+
 Matrix4f MatrixOf(const float* m)
 {
     return Matrix4f(m[0], m[1], m[2], m[3], m[4], m[5], m[6], m[7], m[8], m[9], m[10], m[11], m[12], m[13], m[14],
@@ -176,7 +100,7 @@ protected:
 
 TEST_P(CrossPath, EveryProductGivesTheRecipesBits)
 {
-    Inputs inputs(20261223);
+    seeded::Inputs inputs(20261223);
     const long count = CaseCount();
     float a[16], b[16], v[4], four[4], expectedFour[4];
     for (long n = 0; n < count; ++n) {
@@ -193,7 +117,65 @@ TEST_P(CrossPath, EveryProductGivesTheRecipesBits)
                                   Elements(reference::MatrixTimesVector(ma, vector), expectedFour), a, v, n));
         ASSERT_TRUE(SameResult<4>("v * a", Elements(vector * ma, four),
                                   Elements(reference::VectorTimesMatrix(vector, ma), expectedFour), a, v, n));
+
+        // The batch: v and the columns of b, out of place and in place.
+        const Vector4f batch[batchSize] = {vector, Column(b, 0), Column(b, 1), Column(b, 2), Column(b, 3)};
+        Vector4f out[batchSize], inPlace[batchSize];
+        Transform(ma, batch, out, batchSize);
+        std::copy(batch, batch + batchSize, inPlace);
+        Transform(ma, inPlace, inPlace, batchSize);
+        for (int e = 0; e < batchSize; ++e) {
+            const float* in = Elements(batch[e], v);
+            const Vector4f single = ma * batch[e];
+            ASSERT_TRUE(SameResult<4>("Transform", Elements(out[e], four),
+                                      Elements(reference::MatrixTimesVector(ma, batch[e]), expectedFour), a, in, n));
+            ASSERT_TRUE(SameResult<4>("Transform against a * v", four, Elements(single, expectedFour), a, in, n));
+            ASSERT_TRUE(SameResult<4>("Transform in place", Elements(inPlace[e], four), expectedFour, a, in, n));
+        }
+        TransformRows(ma, batch, out, batchSize);
+        std::copy(batch, batch + batchSize, inPlace);
+        TransformRows(ma, inPlace, inPlace, batchSize);
+        for (int e = 0; e < batchSize; ++e) {
+            const float* in = Elements(batch[e], v);
+            const Vector4f single = batch[e] * ma;
+            ASSERT_TRUE(SameResult<4>("TransformRows", Elements(out[e], four),
+                                      Elements(reference::VectorTimesMatrix(batch[e], ma), expectedFour), a, in, n));
+            ASSERT_TRUE(SameResult<4>("TransformRows against v * a", four, Elements(single, expectedFour), a, in, n));
+            ASSERT_TRUE(SameResult<4>("TransformRows in place", Elements(inPlace[e], four), expectedFour, a, in, n));
+        }
     }
+}
+
+// Every count from none to past any unrolling, and a long one: each element
+// is the single product, and nothing past count is written.
+TEST_P(CrossPath, BatchesOfEveryLengthGiveTheSingleProducts)
+{
+    seeded::Inputs inputs(20261224);
+    float a[16], b[16], v[4], four[4], expectedFour[4];
+    const Vector4f guard(1234.5f, -0.0f, 7.0f, -8.0f);
+    const std::size_t counts[] = {0, 1, 2, 3, 4, 5, 7, 8, 9, 15, 16, 17, 1025};
+    for (const std::size_t count : counts) {
+        std::vector<Vector4f> in(count), out(count + 1, guard), rows(count + 1, guard);
+        inputs.Next(a, b, v);
+        const Matrix4f ma = MatrixOf(a);
+        for (Vector4f& vector : in) {
+            inputs.Next(b, b, v);
+            vector = Vector4f(v[0], v[1], v[2], v[3]);
+        }
+        Transform(ma, in.data(), out.data(), count);
+        TransformRows(ma, in.data(), rows.data(), count);
+        for (std::size_t e = 0; e < count; ++e) {
+            const float* vector = Elements(in[e], v);
+            ASSERT_TRUE(SameResult<4>("Transform against a * v", Elements(out[e], four),
+                                      Elements(ma * in[e], expectedFour), a, vector, static_cast<long>(count)));
+            ASSERT_TRUE(SameResult<4>("TransformRows against v * a", Elements(rows[e], four),
+                                      Elements(in[e] * ma, expectedFour), a, vector, static_cast<long>(count)));
+        }
+        EXPECT_TRUE(SameBits(out[count], guard)) << "Transform of " << count << " wrote past its end";
+        EXPECT_TRUE(SameBits(rows[count], guard)) << "TransformRows of " << count << " wrote past its end";
+    }
+    Transform(Matrix4f(), nullptr, nullptr, 0);
+    TransformRows(Matrix4f(), nullptr, nullptr, 0);
 }
 
 TEST_P(CrossPath, RoundingToDoubleFirstTakesTheTieToEven)
@@ -212,6 +194,13 @@ TEST_P(CrossPath, RoundingToDoubleFirstTakesTheTieToEven)
     EXPECT_EQ(compound[0], 1.0f);
     EXPECT_EQ((a * Vector4f(1, down, 0, 0)).x, 1.0f);
     EXPECT_EQ((Vector4f(1, down, 0, 0) * rowA).x, 1.0f);
+    Vector4f batch[2] = {Vector4f(1, down, 0, 0), Vector4f(1, down, 0, 0)};
+    Transform(a, batch, batch, 2);
+    EXPECT_EQ(batch[0].x, 1.0f);
+    EXPECT_EQ(batch[1].x, 1.0f);
+    batch[1] = Vector4f(1, down, 0, 0);
+    TransformRows(rowA, batch + 1, batch + 1, 1);
+    EXPECT_EQ(batch[1].x, 1.0f);
 }
 
 INSTANTIATE_TEST_SUITE_P(Paths, CrossPath, ::testing::ValuesIn(allProductKernelPaths),

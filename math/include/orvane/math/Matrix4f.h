@@ -1,6 +1,7 @@
 #pragma once
 
 #include "FloatingPointEnvironment.h"
+#include "MatrixVectorProducts.h"
 #include "Vector3f.h"
 #include "Vector4f.h"
 
@@ -59,8 +60,13 @@ public:
     Matrix4f operator*=(const Matrix4f& b);
 
     // Matrix times column vector: (a * v)[i] = v[0] a[i] + v[1] a[4 + i] +
-    // v[2] a[8 + i] + v[3] a[12 + i], summed in double, rounded once.
-    [[nodiscard]] Vector4f operator*(const Vector4f& v) const;
+    // v[2] a[8 + i] + v[3] a[12 + i], summed in double, rounded once. Inline,
+    // on the instructions the including code is compiled for
+    // (MatrixVectorProducts.h), and without a store.
+    [[nodiscard]] ORVANE_MATH_ALWAYS_INLINE Vector4f operator*(const Vector4f& v) const
+    {
+        return detail::MatrixTimesVector(elements, v);
+    }
 
     // Every pair of elements NearlyEqual.
     [[nodiscard]] bool operator==(const Matrix4f& b) const;
@@ -109,5 +115,16 @@ void Frustum(Matrix4f& m, float left, float right, float bottom, float top, floa
 // direction, converted by its own formula (not DegreesToRadians) and not
 // halved; aspect is width / height.
 void Perspective(Matrix4f& m, float angle, float aspect, float near, float far);
+
+ORVANE_MATH_ALWAYS_INLINE Vector4f Vector4f::operator*(const Matrix4f& a) const
+{
+    return detail::VectorTimesMatrix(a.Data(), *this);
+}
+
+ORVANE_MATH_ALWAYS_INLINE Vector4f Vector4f::operator*=(const Matrix4f& a)
+{
+    *this = detail::VectorTimesMatrix(a.Data(), *this);
+    return *this;
+}
 
 }  // namespace orvane

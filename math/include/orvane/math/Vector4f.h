@@ -16,7 +16,8 @@ public:
     float& operator[](int index) { return index == 0 ? x : index == 1 ? y : index == 2 ? z : w; }
 
     // a.Transpose() * *this: component i is this vector dotted with column i
-    // of a, so a point does not pick up a's translation this way.
+    // of a, so a point does not pick up a's translation this way. Both are
+    // inline, defined in Matrix4f.h.
     [[nodiscard]] Vector4f operator*(const Matrix4f& a) const;
     // This vector becomes *this * a; returns a copy of its new value.
     Vector4f operator*=(const Matrix4f& a);
