@@ -27,7 +27,9 @@ include(CMakePackageConfigHelpers)
 set(orvane_packaging ${PROJECT_SOURCE_DIR}/packaging)
 set(orvane_generated ${PROJECT_BINARY_DIR}/packaging)
 
-if(WIN32)
+if(NOT TARGET orvane-demo)
+  # ORVANE_MATH_ONLY: the math library alone.
+elseif(WIN32)
   find_file(ORVANE_EPOXY_DLL NAMES libepoxy-0.dll epoxy-0.dll HINTS ${EPOXY_PREFIX}/bin NO_CMAKE_FIND_ROOT_PATH
     DOC "libepoxy's DLL, shipped beside the program")
   install(TARGETS orvane-demo RUNTIME DESTINATION . COMPONENT demo)
@@ -75,9 +77,14 @@ else()
 endif()
 
 set(math_cmake_dir ${CMAKE_INSTALL_LIBDIR}/cmake/OrvaneMath)
+if(TARGET orvane-demo)
+  set(math_runtime_component demo)
+else()
+  set(math_runtime_component math)
+endif()
 install(TARGETS orvane_math EXPORT OrvaneMathTargets
   ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT math
-  LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT demo NAMELINK_COMPONENT math
+  LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT ${math_runtime_component} NAMELINK_COMPONENT math
   RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT math
   PUBLIC_HEADER DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/orvane/math COMPONENT math
   INCLUDES DESTINATION ${CMAKE_INSTALL_INCLUDEDIR})

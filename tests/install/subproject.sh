@@ -5,7 +5,9 @@
 # program needs hidden from CMake. The library alone must build, the
 # consumer's products must come out bit for bit, and the consumer's compile
 # line must carry the library's floating-point flags but none of its
-# warning flags.
+# warning flags. Then the copy alone with ORVANE_MATH_ONLY, the same packages
+# hidden, must build and install the library, and tests/install/consumer
+# must build and pass against that install.
 set -euo pipefail
 source_dir="$1"
 work="$2"
@@ -36,3 +38,13 @@ for flag in -Wall -Wextra -Wpedantic -Werror; do
   fi
 done
 echo "the subproject builds the library alone and imposes no warnings"
+
+cmake -S "$work/orvane" -B "$work/math-only" -G "$generator" -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_COMPILER="$cxx" \
+  -DORVANE_MATH_ONLY=ON "${hidden[@]}" >"$work/math-only.log" ||
+  { cat "$work/math-only.log"; echo "FAIL: ORVANE_MATH_ONLY does not configure" >&2; exit 1; }
+cmake --build "$work/math-only"
+cmake --install "$work/math-only" --prefix "$work/math-only-prefix" >/dev/null
+ctest --build-and-test "$work/orvane/tests/install/consumer" "$work/math-only-consumer" --build-generator "$generator" \
+  --build-options -DCMAKE_PREFIX_PATH="$work/math-only-prefix" -DCMAKE_CXX_COMPILER="$cxx" \
+  --test-command ctest --output-on-failure
+echo "ORVANE_MATH_ONLY builds and installs the library alone"
