@@ -4,6 +4,7 @@
 # checks what becomes of the box's process, orvane-message-box.
 #   message_box.sh killed   DEMO SHADERS OUT
 #   message_box.sh replaced DEMO SHADERS OUT
+#   message_box.sh no-helper DEMO SHADERS OUT
 # killed: the demo is killed with SIGKILL while the box is up; within a
 # second no window titled "Orvane Demo!" and no running process of the box's
 # group is left.
@@ -11,6 +12,9 @@
 # (a new file renamed over it, as upgrades do) while the first box is up, and
 # a file named like the deleted executable is put beside it; the next box is
 # still the real one: its title and text, and the file beside never runs.
+# no-helper: the demo runs from a copy in OUT/run without orvane-message-box
+# beside it; both boxes' texts reach standard error at once, no box window
+# appears, the demo runs on, and Escape ends it with exit code 1.
 set -uo pipefail
 scenario="$1"
 demo="$2"
@@ -90,6 +94,25 @@ replaced)
   [ "$(tr '\0' '\n' <"/proc/$box/cmdline" | head -n 1)" = "$run_folder/orvane-message-box" ] ||
     fail "the second box is not orvane-message-box beside the demo: $(tr '\0' ' ' <"/proc/$box/cmdline")"
   [ ! -e "$out/decoy-ran" ] || fail "the file named like the deleted executable ran"
+  ;;
+no-helper)
+  cp "$demo" . || fail "cannot copy the demo into $run_folder"
+  ./orvane-demo 2>"$out/stderr" &
+  pid=$!
+  for _ in $(seq 1 50); do
+    grep -qF "OPENGL DID NOT INIT" "$out/stderr" && break
+    sleep 0.1
+  done
+  grep -qF "BASIC SHADER DID NOT LOAD" "$out/stderr" || fail "\"BASIC SHADER DID NOT LOAD\" is not on standard error"
+  grep -qF "OPENGL DID NOT INIT" "$out/stderr" || fail "\"OPENGL DID NOT INIT\" is not on standard error within 5 s"
+  [ -z "$(box_windows)" ] || fail "a box window appeared without orvane-message-box: $(box_windows)"
+  window="$(xdotool search --sync --pid "$pid" --name '^Orvane Demo!$' | head -n 1)" || fail "no demo window"
+  kill -0 "$pid" 2>/dev/null || fail "the demo ended after its boxes"
+  xdotool key --window "$window" Escape || fail "xdotool could not press Escape"
+  wait "$pid"
+  code=$?
+  pid=""
+  [ "$code" -eq 1 ] || fail "exit code $code after Escape, not 1"
   ;;
 *)
   fail "unknown scenario $scenario"
