@@ -278,6 +278,16 @@ void ReportDeviceCaps(int bitsPerPixel, int refreshRate);
 // the entry point, with this.
 void RestoreChangedDisplayMode();
 
+// Win32's modal loop around a message box: the owner is disabled, so its
+// input is discarded, and the thread's messages are dispatched while boxIsUp
+// says so, idle running whenever none is pending (empty: nothing). A WM_QUIT
+// ends the loop; the box must then close, and the caller posts it again.
+struct ModalOutcome {
+    bool quit;
+    WPARAM quitCode;
+};
+ModalOutcome RunModalLoop(HWND owner, const std::function<bool()>& boxIsUp, const std::function<void()>& idle);
+
 // The browser's page (src/web/BrowserTurns.cpp). The program runs on the
 // page's one thread, so it must give the browser turns: SwapBuffers finishes
 // the frame as the page shows it and then waits for the browser's next frame;

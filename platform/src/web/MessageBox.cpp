@@ -1,9 +1,8 @@
 // MessageBoxA as Win32's modal box, in the page: a dialog with the caption,
 // the text and an OK button, over the canvas when a window owns it. OK, Return
 // or Escape close it; the keys typed into it do not reach the program. While
-// it is up the calling thread runs a message loop that dispatches the
-// thread's messages, the owner's input discarded as for a disabled window,
-// and gives the browser its turns (PeekMessageA yields: no frame is swapped
+// it is up the calling thread runs the modal loop (ModalLoop.cpp), which
+// gives the browser its turns (PeekMessageA yields: no frame is swapped
 // meanwhile); a WM_QUIT closes the box and is posted again. No alert(): it
 // would stop the page, drawing and input included.
 #include "../Internal.h"
@@ -77,50 +76,16 @@ EM_JS(void, ClosePageBox, (int id), {
 });
 // clang-format on
 
-namespace platform_internal {
-namespace {
-
-struct ModalOutcome {
-    bool quit;
-    WPARAM quitCode;
-};
-
-ModalOutcome RunModalLoop(int box)
-{
-    while (PageBoxIsOpen(box) != 0) {
-        MSG message{};
-        if (!PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
-            continue;
-        }
-        if (message.message == WM_QUIT) {
-            ClosePageBox(box);
-            return ModalOutcome{true, message.wParam};
-        }
-        TranslateMessage(&message);
-        DispatchMessageA(&message);
-    }
-    return ModalOutcome{false, 0};
-}
-
-}  // namespace
-}  // namespace platform_internal
-
 using namespace platform_internal;
 
 int MessageBoxA(HWND owner, LPCSTR text, LPCSTR caption, UINT type)
 {
-    WindowRecord* record = FindWindowRecord(owner);
-    const bool ownerWasDisabled = record != nullptr && record->disabled;
-    if (record != nullptr) {
-        record->disabled = true;
-    }
     const int box = ShowPageBox(text != nullptr ? text : "", caption != nullptr ? caption : "Error",
-                                record != nullptr ? 1 : 0, (type & MB_ICONERROR) != 0 ? 1 : 0);
-    const ModalOutcome outcome = RunModalLoop(box);
-    if (WindowRecord* after = FindWindowRecord(owner)) {
-        after->disabled = ownerWasDisabled;
-    }
+                                FindWindowRecord(owner) != nullptr ? 1 : 0, (type & MB_ICONERROR) != 0 ? 1 : 0);
+    // PeekMessageA gives the browser its turns: nothing to do when idle.
+    const ModalOutcome outcome = RunModalLoop(owner, [&] { return PageBoxIsOpen(box) != 0; }, {});
     if (outcome.quit) {
+        ClosePageBox(box);
         PostQuitMessage(static_cast<int>(outcome.quitCode));
     }
     return IDOK;
