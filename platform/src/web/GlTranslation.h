@@ -71,7 +71,7 @@ void NotTranslated(const char* call, GLenum error);
 void DrawLinesAsQuads(const std::vector<GLuint>& segmentEnds);
 
 // Before a swap, the frame complete: nothing in the program; the test build
-// links one of its own (tests/web/FrameInspection.cpp).
+// links one of its own (tests/web/PageProbe.cpp).
 void InspectFinishedFrame();
 
 }  // namespace web_gl
