@@ -115,21 +115,31 @@ std::vector<GLuint> Segments(GLenum mode, const std::vector<GLuint>& vertices)
     return ends;
 }
 
-// Draws what WebGL cannot: outlined triangles and wide or smooth lines.
-// False when WebGL draws the call itself.
-bool DrawTranslated(GLenum mode, const std::vector<GLuint>& vertices)
+// Whether a draw call of `mode` asks what WebGL cannot draw: outlined
+// triangles, or wide or smooth lines.
+bool NeedsTranslation(GLenum mode)
 {
-    const bool outline = DrawsTriangles(mode) && State().polygonMode == GL_LINE;
-    if (!outline && !(DrawsLines(mode) && LinesNeedQuads())) {
-        return false;
-    }
-    if (outline && emscripten_glIsEnabled(GL_CULL_FACE) != GL_FALSE) {
+    return (DrawsTriangles(mode) && State().polygonMode == GL_LINE) || (DrawsLines(mode) && LinesNeedQuads());
+}
+
+// Draws a call that NeedsTranslation.
+void DrawTranslated(GLenum mode, const std::vector<GLuint>& vertices)
+{
+    if (DrawsTriangles(mode) && emscripten_glIsEnabled(GL_CULL_FACE) != GL_FALSE) {
         // Culling would need each triangle's facing on the screen.
         NotTranslated("glPolygonMode(GL_LINE) with face culling", GL_INVALID_OPERATION);
-        return true;
+        return;
     }
     DrawLinesAsQuads(Segments(mode, vertices));
-    return true;
+}
+
+// The buffer object bound to `target`, where the translation keeps a copy of
+// the contents: the array and element buffers; 0 for any other target.
+GLuint BufferBoundTo(GLenum target)
+{
+    return target == GL_ARRAY_BUFFER           ? State().arrayBuffer
+           : target == GL_ELEMENT_ARRAY_BUFFER ? State().elementBuffer
+                                               : 0;
 }
 
 template <typename Index>
@@ -276,9 +286,7 @@ void glBindBuffer(GLenum target, GLuint buffer)
 void glBufferData(GLenum target, GLsizeiptr size, const void* data, GLenum usage)
 {
     emscripten_glBufferData(target, size, data, usage);
-    const GLuint buffer = target == GL_ARRAY_BUFFER           ? State().arrayBuffer
-                          : target == GL_ELEMENT_ARRAY_BUFFER ? State().elementBuffer
-                                                              : 0;
+    const GLuint buffer = BufferBoundTo(target);
     if (buffer != 0 && size >= 0) {
         std::vector<unsigned char>& contents = State().bufferContents[buffer];
         contents.assign(static_cast<size_t>(size), 0);
@@ -291,10 +299,7 @@ void glBufferData(GLenum target, GLsizeiptr size, const void* data, GLenum usage
 void glBufferSubData(GLenum target, GLintptr offset, GLsizeiptr size, const void* data)
 {
     emscripten_glBufferSubData(target, offset, size, data);
-    const GLuint buffer = target == GL_ARRAY_BUFFER           ? State().arrayBuffer
-                          : target == GL_ELEMENT_ARRAY_BUFFER ? State().elementBuffer
-                                                              : 0;
-    auto found = State().bufferContents.find(buffer);
+    auto found = State().bufferContents.find(BufferBoundTo(target));
     if (found != State().bufferContents.end() && offset >= 0 && size >= 0 && data != nullptr &&
         static_cast<size_t>(offset + size) <= found->second.size()) {
         std::memcpy(found->second.data() + offset, data, static_cast<size_t>(size));
@@ -352,23 +357,20 @@ void glUseProgram(GLuint program)
 
 void glDrawArrays(GLenum mode, GLint first, GLsizei count)
 {
-    if (first >= 0 && count > 0 && (DrawsTriangles(mode) || DrawsLines(mode))) {
+    if (first >= 0 && count > 0 && NeedsTranslation(mode)) {
         std::vector<GLuint> vertices;
         for (GLsizei at = 0; at < count; ++at) {
             vertices.push_back(static_cast<GLuint>(first + at));
         }
-        if (DrawTranslated(mode, vertices)) {
-            return;
-        }
+        DrawTranslated(mode, vertices);
+        return;
     }
     emscripten_glDrawArrays(mode, first, count);
 }
 
 void glDrawElements(GLenum mode, GLsizei count, GLenum type, const GLvoid* indices)
 {
-    const bool translated =
-        (DrawsTriangles(mode) && State().polygonMode == GL_LINE) || (DrawsLines(mode) && LinesNeedQuads());
-    if (translated && count > 0) {
+    if (count > 0 && NeedsTranslation(mode)) {
         auto found = State().bufferContents.find(State().elementBuffer);
         if (found == State().bufferContents.end()) {
             NotTranslated("glDrawElements of outlines or wide lines without an element buffer", GL_INVALID_OPERATION);
