@@ -10,10 +10,9 @@
 // program can do nothing about them (a swap on a window the server no longer
 // has, a context the server will not make), so they are reported instead, each
 // kind once, and the program goes on.
-#include "../Internal.h"
+#include "X11Window.h"
 
 #include <SDL_syswm.h>
-#include <X11/Xlib.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -68,16 +67,6 @@ int CatchProtocolError(Display*, XErrorEvent*)
     return 0;
 }
 
-Display* DisplayOf(SDL_Window* window)
-{
-    SDL_SysWMinfo info;
-    SDL_VERSION(&info.version);
-    if (window == nullptr || !SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) {
-        return nullptr;
-    }
-    return info.info.x11.display;
-}
-
 }  // namespace
 
 void WatchDisplayConnection()
@@ -86,13 +75,29 @@ void WatchDisplayConnection()
     XSetErrorHandler(ReportProtocolError);
 }
 
+bool FindX11Window(SDL_Window* native, X11Window& found)
+{
+    SDL_SysWMinfo info{};
+    SDL_VERSION(&info.version);
+    if (native == nullptr || SDL_GetWindowWMInfo(native, &info) == SDL_FALSE || info.subsystem != SDL_SYSWM_X11) {
+        return false;
+    }
+    found = X11Window{info.info.x11.display, info.info.x11.window};
+    return true;
+}
+
 bool SucceedsWithoutProtocolErrors(SDL_Window* window, const std::function<void()>& call)
 {
-    Display* display = DisplayOf(window);
-    if (display == nullptr) {
+    X11Window native{};
+    if (!FindX11Window(window, native)) {
         call();
         return true;
     }
+    return SucceedsWithoutProtocolErrors(native.display, call);
+}
+
+bool SucceedsWithoutProtocolErrors(Display* display, const std::function<void()>& call)
+{
     // Requests still queued from before are answered under the handler in place.
     XSync(display, False);
     Layer().protocolErrors.caught = 0;

@@ -2,74 +2,44 @@
 // window by the corner of its outer rectangle, frame included; SDL places it
 // by the corner of its client area. The two lie apart by the frame's left and
 // top borders.
-#include "../Internal.h"
+#include "X11Window.h"
 
-#include <SDL_syswm.h>
 #include <X11/Xatom.h>
-#include <X11/Xlib.h>
 
 namespace platform_internal {
 namespace {
 
 constexpr Uint32 frameWaitMilliseconds = 200;
 
-// Set by the error handler below: Xlib's handlers take no argument of ours.
-bool frameVanished = false;
-
-// A window manager may destroy a frame while it is looked at.
-int NoteVanishedFrame(Display*, XErrorEvent*)
-{
-    frameVanished = true;
-    return 0;
-}
-
-struct X11Window {
-    Display* display;
-    ::Window window;
-};
-
-bool FindX11Window(SDL_Window* native, X11Window& found)
-{
-    SDL_SysWMinfo info{};
-    SDL_VERSION(&info.version);
-    if (SDL_GetWindowWMInfo(native, &info) == SDL_FALSE || info.subsystem != SDL_SYSWM_X11) {
-        return false;
-    }
-    found = X11Window{info.info.x11.display, info.info.x11.window};
-    return true;
-}
-
 // The top-level X window that holds the native window: the frame a window
 // manager put around it, or the window itself. Read from the server, it does
-// not lag behind the window manager as SDL's events can.
+// not lag behind the window manager as SDL's events can. A window manager
+// may destroy a frame while it is looked at: an error then.
 bool FindTopLevel(const X11Window& native, ::Window& topLevel, XWindowAttributes& attributes)
 {
-    XSync(native.display, False);
-    const XErrorHandler previousHandler = XSetErrorHandler(NoteVanishedFrame);
-    frameVanished = false;
     ::Window window = native.window;
     bool found = false;
-    for (;;) {
-        ::Window root = 0;
-        ::Window parent = 0;
-        ::Window* children = nullptr;
-        unsigned int count = 0;
-        if (XQueryTree(native.display, window, &root, &parent, &children, &count) == 0) {
-            break;
+    const bool clean = SucceedsWithoutProtocolErrors(native.display, [&] {
+        for (;;) {
+            ::Window root = 0;
+            ::Window parent = 0;
+            ::Window* children = nullptr;
+            unsigned int count = 0;
+            if (XQueryTree(native.display, window, &root, &parent, &children, &count) == 0) {
+                break;
+            }
+            if (children != nullptr) {
+                XFree(children);
+            }
+            if (parent == root) {
+                found = XGetWindowAttributes(native.display, window, &attributes) != 0;
+                break;
+            }
+            window = parent;
         }
-        if (children != nullptr) {
-            XFree(children);
-        }
-        if (parent == root) {
-            found = XGetWindowAttributes(native.display, window, &attributes) != 0;
-            break;
-        }
-        window = parent;
-    }
-    XSync(native.display, False);
-    XSetErrorHandler(previousHandler);
+    });
     topLevel = window;
-    return found && !frameVanished;
+    return found && clean;
 }
 
 // Whether the window manager's frame, as it last announced it, has borders.

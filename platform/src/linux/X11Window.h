@@ -1,0 +1,23 @@
+// The X window under a native SDL window, and X requests watched for the
+// protocol errors they cause (DisplayConnection.cpp).
+#pragma once
+
+#include "../Internal.h"
+
+#include <X11/Xlib.h>
+
+namespace platform_internal {
+
+struct X11Window {
+    Display* display;
+    ::Window window;
+};
+
+// False when SDL does not show the native window through X.
+bool FindX11Window(SDL_Window* native, X11Window& found);
+
+// Runs call with the protocol errors it causes on display caught instead of
+// reported: false if there was one.
+bool SucceedsWithoutProtocolErrors(Display* display, const std::function<void()>& call);
+
+}  // namespace platform_internal
