@@ -22,6 +22,9 @@ shaders="$3"
 out="$4"
 source "$(dirname "${BASH_SOURCE[0]}")/../support/helpers.sh"
 source "$(dirname "${BASH_SOURCE[0]}")/../support/run_folder.sh"
+# The demo of the scenario, killed when the script exits.
+pid=""
+run_on_exit '[ -n "$pid" ] && kill -KILL "$pid" 2>/dev/null'
 prepare_run_folder missing-basic-shader "$shaders" "$out" ""
 
 # The box process, a child of the demo, whose arguments hold TEXT (any
@@ -47,6 +50,12 @@ box_up() {
   box="$(box_showing "${1:-}")" && [ -n "$(box_windows)" ] && echo "$box"
 }
 
+# await_box [TEXT]: waits until the box showing TEXT has its window; prints
+# the process id of the box.
+await_box() {
+  await 10 box_up "${1:-}"
+}
+
 # Processes of the group that still run; ended ones wait for their reaper.
 group_members() {
   ps -eo pid=,pgid=,stat= | awk -v group="$1" '$2 == group && $3 !~ /^Z/ {print $1}'
@@ -57,10 +66,10 @@ case "$scenario" in
 killed)
   "$demo" 2>"$out/stderr" &
   pid=$!
-  stop_on_exit "$pid"
-  box="$(await 10 box_up)" || fail "no box appeared"
+  box="$(await_box)" || fail "no box appeared"
   [ -n "$(group_members "$box")" ] || fail "the box $box leads no process group"
   stop "$pid" KILL
+  pid=""
   box_gone() {
     [ -z "$(box_windows)" ] && [ -z "$(group_members "$box")" ]
   }
@@ -72,13 +81,12 @@ replaced)
   cp "$demo" "$(dirname "$demo")/orvane-message-box" . || fail "cannot copy the demo into $run_folder"
   ./orvane-demo 2>"$out/stderr" &
   pid=$!
-  stop_on_exit "$pid"
-  await 10 box_up "BASIC SHADER DID NOT LOAD" >/dev/null || fail "no first box appeared"
+  await_box "BASIC SHADER DID NOT LOAD" >/dev/null || fail "no first box appeared"
   cp orvane-demo orvane-demo.new && mv -f orvane-demo.new orvane-demo || fail "cannot replace the executable"
   printf '#!/bin/sh\ntouch "%s/decoy-ran"\n' "$out" >"orvane-demo (deleted)"
   chmod +x "orvane-demo (deleted)"
   xdotool key --window "$(box_windows | head -n 1)" Return || fail "xdotool could not press Return"
-  box="$(await 10 box_up "OPENGL DID NOT INIT")" || fail "no second box showing \"OPENGL DID NOT INIT\" appeared"
+  box="$(await_box "OPENGL DID NOT INIT")" || fail "no second box showing \"OPENGL DID NOT INIT\" appeared"
   [ "$(tr '\0' '\n' <"/proc/$box/cmdline" | head -n 1)" = "$run_folder/orvane-message-box" ] ||
     fail "the second box is not orvane-message-box beside the demo: $(tr '\0' ' ' <"/proc/$box/cmdline")"
   [ ! -e "$out/decoy-ran" ] || fail "the file named like the deleted executable ran"
@@ -87,7 +95,6 @@ no-helper)
   cp "$demo" . || fail "cannot copy the demo into $run_folder"
   ./orvane-demo 2>"$out/stderr" &
   pid=$!
-  stop_on_exit "$pid"
   await 5 grep -qF "OPENGL DID NOT INIT" "$out/stderr"
   grep -qF "BASIC SHADER DID NOT LOAD" "$out/stderr" || fail "\"BASIC SHADER DID NOT LOAD\" is not on standard error"
   grep -qF "OPENGL DID NOT INIT" "$out/stderr" || fail "\"OPENGL DID NOT INIT\" is not on standard error within 5 s"
@@ -97,6 +104,7 @@ no-helper)
   xdotool key --window "$window" Escape || fail "xdotool could not press Escape"
   await_exit 60 "$pid"
   code=$?
+  pid=""
   [ "$code" -eq 1 ] || fail "exit code $code after Escape, not 1"
   ;;
 *)
