@@ -8,6 +8,7 @@
 
 namespace platform_internal {
 
+bool SameLayerState(const LayerState& a, const LayerState& b);
 bool SameTestControls(const TestControls& a, const TestControls& b);
 
 }  // namespace platform_internal

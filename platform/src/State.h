@@ -156,8 +156,6 @@ struct LayerState {
 
 // The one instance, created on first use.
 LayerState& Layer();
-// Every member the same (LayerComparison.cpp).
-bool SameLayerState(const LayerState& a, const LayerState& b);
 // Destroys every native window and GL context, puts the display back in its
 // default mode and the state and the test controls back as they were at
 // start; handles keep counting, and SDL's video, once running, stays so.
