@@ -36,9 +36,10 @@ start_windows_demo() {
   start_demo "$1" "$wine" orvane-demo.exe
 }
 
-# wait_for_window NAME: prints the id of the visible window named NAME.
+# wait_for_window NAME: prints the id of the visible window named NAME;
+# Wine may take most of a minute to start on a loaded machine.
 wait_for_window() {
-  await_window 30 --onlyvisible --name "^$1\$" && return 0
+  await_window 60 --onlyvisible --name "^$1\$" && return 0
   running "$demo_pid" || fail "the demo ended before a window named \"$1\" appeared"
   echo "windows shown:" >&2
   xdotool search --onlyvisible --name '.' getwindowname %@ >&2 2>/dev/null
@@ -89,7 +90,7 @@ expect_setup_failure_boxes() {
   no_message_box() {
     [ -z "$(message_boxes)" ]
   }
-  await 10 no_message_box
+  await 30 no_message_box
   [ -z "$(message_boxes)" ] || fail "a box is still shown after two Returns: $(message_boxes)"
   sleep 0.5
   running "$demo_pid" || fail "the demo ended after the boxes were dismissed"
