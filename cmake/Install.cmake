@@ -106,7 +106,12 @@ install(FILES ${orvane_generated}/OrvaneMathConfig.cmake ${orvane_generated}/Orv
 
 file(RELATIVE_PATH ORVANE_PC_TO_PREFIX ${CMAKE_INSTALL_FULL_LIBDIR}/pkgconfig ${CMAKE_INSTALL_PREFIX})
 string(REGEX REPLACE "/$" "" ORVANE_PC_TO_PREFIX "${ORVANE_PC_TO_PREFIX}")
-string(JOIN " " ORVANE_PC_EXACT_FLOAT_FLAGS ${ORVANE_EXACT_FLOAT_FLAGS})
+# The module's compile flags leave out -fno-fast-math: under -ffast-math the
+# headers refuse to compile, which says more than undoing it quietly, and
+# Debian's checker takes any -f...math flag there for a leaked private flag.
+set(pc_exact_float_flags ${ORVANE_EXACT_FLOAT_FLAGS})
+list(REMOVE_ITEM pc_exact_float_flags -fno-fast-math)
+string(JOIN " " ORVANE_PC_EXACT_FLOAT_FLAGS ${pc_exact_float_flags})
 string(JOIN " " ORVANE_PC_EXACT_FLOAT_LINK_FLAGS ${ORVANE_EXACT_FLOAT_LINK_FLAGS})
 configure_file(${orvane_packaging}/orvane-math.pc.in ${orvane_generated}/orvane-math.pc @ONLY)
 install(FILES ${orvane_generated}/orvane-math.pc DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig COMPONENT math)
