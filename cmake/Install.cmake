@@ -16,10 +16,11 @@
 # On Debian and its derivatives the libraries go in the multiarch folder
 # (lib/x86_64-linux-gnu) under any prefix, not only under /usr as
 # GNUInstallDirs has it, so that the install tree, the archives and the
-# packages have one layout. A CMAKE_INSTALL_LIBDIR other than lib is kept.
-if(NOT WIN32 AND CMAKE_LIBRARY_ARCHITECTURE AND EXISTS /etc/debian_version
-   AND (NOT DEFINED CMAKE_INSTALL_LIBDIR OR CMAKE_INSTALL_LIBDIR STREQUAL "lib"))
-  set(CMAKE_INSTALL_LIBDIR lib/${CMAKE_LIBRARY_ARCHITECTURE} CACHE PATH "Object code libraries (LIBDIR)" FORCE)
+# packages have one layout. A CMAKE_INSTALL_LIBDIR given is kept as given,
+# lib included (as Conan and vcpkg pass it), typed or not: GNUInstallDirs
+# types it without making it absolute.
+if(NOT WIN32 AND NOT DEFINED CMAKE_INSTALL_LIBDIR AND CMAKE_LIBRARY_ARCHITECTURE AND EXISTS /etc/debian_version)
+  set(CMAKE_INSTALL_LIBDIR lib/${CMAKE_LIBRARY_ARCHITECTURE} CACHE PATH "Object code libraries (LIBDIR)")
 endif()
 include(GNUInstallDirs)
 include(CMakePackageConfigHelpers)
