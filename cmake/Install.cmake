@@ -78,9 +78,17 @@ else()
 endif()
 
 # The licence, in Debian's machine-readable form, with each package; the
-# math library alone (ORVANE_MATH_ONLY) carries it too.
+# math library alone (ORVANE_MATH_ONLY) carries it too, and its reference
+# (docs/MATH.md) and manual page orvane-math(7).
 if(NOT WIN32)
-  install(FILES ${orvane_packaging}/copyright DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/liborvane-math-dev COMPONENT math)
+  set(math_doc_dir ${CMAKE_INSTALL_DATADIR}/doc/liborvane-math-dev)
+  install(FILES ${orvane_packaging}/copyright ${PROJECT_SOURCE_DIR}/docs/MATH.md DESTINATION ${math_doc_dir}
+    COMPONENT math)
+  add_custom_command(OUTPUT ${orvane_generated}/orvane-math.7.gz
+    COMMAND gzip -9nc ${orvane_packaging}/orvane-math.7 > ${orvane_generated}/orvane-math.7.gz
+    DEPENDS ${orvane_packaging}/orvane-math.7)
+  add_custom_target(math_manual_page ALL DEPENDS ${orvane_generated}/orvane-math.7.gz)
+  install(FILES ${orvane_generated}/orvane-math.7.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man7 COMPONENT math)
   if(TARGET orvane-demo)
     install(FILES ${orvane_packaging}/copyright DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/orvane-demo COMPONENT demo)
   endif()
