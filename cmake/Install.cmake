@@ -19,7 +19,9 @@
 # packages have one layout. A CMAKE_INSTALL_LIBDIR given is kept as given,
 # lib included (as Conan and vcpkg pass it), typed or not: GNUInstallDirs
 # types it without making it absolute.
-if(NOT WIN32 AND NOT DEFINED CMAKE_INSTALL_LIBDIR AND CMAKE_LIBRARY_ARCHITECTURE AND EXISTS /etc/debian_version)
+# A subproject leaves the choice to its parent.
+if(NOT WIN32 AND NOT DEFINED CMAKE_INSTALL_LIBDIR AND CMAKE_LIBRARY_ARCHITECTURE AND EXISTS /etc/debian_version
+   AND CMAKE_SOURCE_DIR STREQUAL PROJECT_SOURCE_DIR)
   set(CMAKE_INSTALL_LIBDIR lib/${CMAKE_LIBRARY_ARCHITECTURE} CACHE PATH "Object code libraries (LIBDIR)")
 endif()
 include(GNUInstallDirs)
