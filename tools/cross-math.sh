@@ -57,7 +57,8 @@ configure_and_build() {
 # a package of their own, so that no header of this machine's /usr/include
 # comes into the cross build.
 dependencies() {
-  local arch="$1" deps="$cache/$arch"
+  local arch="$1"
+  local deps="$cache/$arch"
   local key
   key="$("${triple[$arch]}-g++" --version | head -n 1); googletest $(dpkg-query -W -f='${Version}' googletest)"
   if [ "$(cat "$deps/key" 2>/dev/null)" != "$key" ]; then
@@ -79,7 +80,8 @@ CONFIG
 }
 
 cross() {
-  local arch="$1" deps="$cache/$arch"
+  local arch="$1"
+  local deps="$cache/$arch"
   local run
   IFS=';' read -r -a run <<<"$(runner "$arch")"
   run=(timeout -k 10 "$limit" "${run[@]}")
