@@ -28,10 +28,10 @@ public:
     {
     }
 
-    [[nodiscard]] float operator()(int row, int column) const { return elements[row + 3 * column]; }
-    float& operator()(int row, int column) { return elements[row + 3 * column]; }
-    [[nodiscard]] float operator[](int index) const { return elements[index]; }
-    float& operator[](int index) { return elements[index]; }
+    [[nodiscard]] constexpr float operator()(int row, int column) const { return elements[row + 3 * column]; }
+    constexpr float& operator()(int row, int column) { return elements[row + 3 * column]; }
+    [[nodiscard]] constexpr float operator[](int index) const { return elements[index]; }
+    constexpr float& operator[](int index) { return elements[index]; }
 
     // The nine floats in linear order, ready for glUniformMatrix3fv.
     [[nodiscard]] const float* Data() const { return elements; }

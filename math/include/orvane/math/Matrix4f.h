@@ -34,8 +34,8 @@ public:
     {
     }
 
-    [[nodiscard]] float operator[](int index) const { return elements[index]; }
-    float& operator[](int index) { return elements[index]; }
+    [[nodiscard]] constexpr float operator[](int index) const { return elements[index]; }
+    constexpr float& operator[](int index) { return elements[index]; }
 
     // The sixteen floats in linear order, ready for glUniformMatrix4fv.
     [[nodiscard]] const float* Data() const { return elements; }

@@ -5,15 +5,18 @@
 namespace orvane {
 
 class Matrix3f;
+class Vector4f;
 
 // Three floats x, y, z. Index 0, 1, 2 names x, y, z; there is no range test.
 class Vector3f {
 public:
     constexpr Vector3f() : x(0.0f), y(0.0f), z(0.0f) {}
     constexpr Vector3f(float x, float y, float z) : x(x), y(y), z(z) {}
+    // The x, y and z of v (defined in Vector4f.h).
+    constexpr explicit Vector3f(const Vector4f& v) noexcept;
 
-    [[nodiscard]] float operator[](int index) const { return index == 0 ? x : index == 1 ? y : z; }
-    float& operator[](int index) { return index == 0 ? x : index == 1 ? y : z; }
+    [[nodiscard]] constexpr float operator[](int index) const { return index == 0 ? x : index == 1 ? y : z; }
+    constexpr float& operator[](int index) { return index == 0 ? x : index == 1 ? y : z; }
 
     // The transpose of a times this vector: component j is row j of a dotted
     // with this vector, summed in double and rounded to float once.

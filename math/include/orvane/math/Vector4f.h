@@ -1,6 +1,7 @@
 #pragma once
 
 #include "FloatingPointEnvironment.h"
+#include "Vector3f.h"
 
 namespace orvane {
 
@@ -11,9 +12,13 @@ class Vector4f {
 public:
     constexpr Vector4f() : x(0.0f), y(0.0f), z(0.0f), w(0.0f) {}
     constexpr Vector4f(float x, float y, float z, float w) : x(x), y(y), z(z), w(w) {}
+    constexpr Vector4f(const Vector3f& xyz, float vw) noexcept : x(xyz.x), y(xyz.y), z(xyz.z), w(vw) {}
 
-    [[nodiscard]] float operator[](int index) const { return index == 0 ? x : index == 1 ? y : index == 2 ? z : w; }
-    float& operator[](int index) { return index == 0 ? x : index == 1 ? y : index == 2 ? z : w; }
+    [[nodiscard]] constexpr float operator[](int index) const
+    {
+        return index == 0 ? x : index == 1 ? y : index == 2 ? z : w;
+    }
+    constexpr float& operator[](int index) { return index == 0 ? x : index == 1 ? y : index == 2 ? z : w; }
 
     // a.Transpose() * *this: component i is this vector dotted with column i
     // of a, so a point does not pick up a's translation this way. Both are
@@ -27,5 +32,7 @@ public:
     float z;
     float w;
 };
+
+constexpr Vector3f::Vector3f(const Vector4f& v) noexcept : x(v.x), y(v.y), z(v.z) {}
 
 }  // namespace orvane

@@ -1,0 +1,122 @@
+#include <orvane/math/MatrixInverse.h>
+
+namespace orvane {
+
+namespace {
+
+// a * d - b * c: two exact products, their difference rounded in double.
+double Minor(double a, double b, double c, double d)
+{
+    return a * d - b * c;
+}
+
+// The rows of the inverse of a 3x3 matrix with columns c0, c1, c2 are the
+// cross products c1 x c2, c2 x c0, c0 x c1 divided by the determinant
+// c0 . (c1 x c2).
+struct Cofactors3 {
+    double rows[3][3];
+    double determinant;
+};
+
+Cofactors3 CofactorsOf(const Matrix3f& a)
+{
+    const auto column = [&a](int c, int row) { return static_cast<double>(a[3 * (c % 3) + row]); };
+    Cofactors3 r{};
+    for (int i = 0; i < 3; ++i) {
+        const int p = i + 1, q = i + 2;
+        r.rows[i][0] = Minor(column(p, 1), column(p, 2), column(q, 1), column(q, 2));
+        r.rows[i][1] = Minor(column(p, 2), column(p, 0), column(q, 2), column(q, 0));
+        r.rows[i][2] = Minor(column(p, 0), column(p, 1), column(q, 0), column(q, 1));
+    }
+    r.determinant = column(0, 0) * r.rows[0][0] + column(0, 1) * r.rows[0][1] + column(0, 2) * r.rows[0][2];
+    return r;
+}
+
+// The adjugate of a 4x4 matrix by the twelve 2x2 minors of rows 0, 1 (s)
+// and rows 2, 3 (c); a(r, k) is the element in row r, column k.
+struct Cofactors4 {
+    double adjugate[4][4];  // [row][column]
+    double determinant;
+};
+
+Cofactors4 CofactorsOf(const Matrix4f& m)
+{
+    const auto a = [&m](int row, int column) { return static_cast<double>(m[4 * column + row]); };
+    const double s0 = Minor(a(0, 0), a(1, 0), a(0, 1), a(1, 1));
+    const double s1 = Minor(a(0, 0), a(1, 0), a(0, 2), a(1, 2));
+    const double s2 = Minor(a(0, 0), a(1, 0), a(0, 3), a(1, 3));
+    const double s3 = Minor(a(0, 1), a(1, 1), a(0, 2), a(1, 2));
+    const double s4 = Minor(a(0, 1), a(1, 1), a(0, 3), a(1, 3));
+    const double s5 = Minor(a(0, 2), a(1, 2), a(0, 3), a(1, 3));
+    const double c5 = Minor(a(2, 2), a(3, 2), a(2, 3), a(3, 3));
+    const double c4 = Minor(a(2, 1), a(3, 1), a(2, 3), a(3, 3));
+    const double c3 = Minor(a(2, 1), a(3, 1), a(2, 2), a(3, 2));
+    const double c2 = Minor(a(2, 0), a(3, 0), a(2, 3), a(3, 3));
+    const double c1 = Minor(a(2, 0), a(3, 0), a(2, 2), a(3, 2));
+    const double c0 = Minor(a(2, 0), a(3, 0), a(2, 1), a(3, 1));
+    Cofactors4 r{{{a(1, 1) * c5 - a(1, 2) * c4 + a(1, 3) * c3, -a(0, 1) * c5 + a(0, 2) * c4 - a(0, 3) * c3,
+                   a(3, 1) * s5 - a(3, 2) * s4 + a(3, 3) * s3, -a(2, 1) * s5 + a(2, 2) * s4 - a(2, 3) * s3},
+                  {-a(1, 0) * c5 + a(1, 2) * c2 - a(1, 3) * c1, a(0, 0) * c5 - a(0, 2) * c2 + a(0, 3) * c1,
+                   -a(3, 0) * s5 + a(3, 2) * s2 - a(3, 3) * s1, a(2, 0) * s5 - a(2, 2) * s2 + a(2, 3) * s1},
+                  {a(1, 0) * c4 - a(1, 1) * c2 + a(1, 3) * c0, -a(0, 0) * c4 + a(0, 1) * c2 - a(0, 3) * c0,
+                   a(3, 0) * s4 - a(3, 1) * s2 + a(3, 3) * s0, -a(2, 0) * s4 + a(2, 1) * s2 - a(2, 3) * s0},
+                  {-a(1, 0) * c3 + a(1, 1) * c1 - a(1, 2) * c0, a(0, 0) * c3 - a(0, 1) * c1 + a(0, 2) * c0,
+                   -a(3, 0) * s3 + a(3, 1) * s1 - a(3, 2) * s0, a(2, 0) * s3 - a(2, 1) * s1 + a(2, 2) * s0}},
+                 s0 * c5 - s1 * c4 + s2 * c3 + s3 * c2 - s4 * c1 + s5 * c0};
+    return r;
+}
+
+}  // namespace
+
+float Determinant(const Matrix3f& a) noexcept
+{
+    return static_cast<float>(CofactorsOf(a).determinant);
+}
+
+float Determinant(const Matrix4f& a) noexcept
+{
+    return static_cast<float>(CofactorsOf(a).determinant);
+}
+
+std::optional<Matrix3f> Inverse(const Matrix3f& a) noexcept
+{
+    const Cofactors3 cofactors = CofactorsOf(a);
+    if (cofactors.determinant == 0) {
+        return std::nullopt;
+    }
+    const double reciprocal = 1 / cofactors.determinant;
+    Matrix3f r;
+    for (int row = 0; row < 3; ++row) {
+        for (int column = 0; column < 3; ++column) {
+            r(row, column) = static_cast<float>(cofactors.rows[row][column] * reciprocal);
+        }
+    }
+    return r;
+}
+
+std::optional<Matrix4f> Inverse(const Matrix4f& a) noexcept
+{
+    const Cofactors4 cofactors = CofactorsOf(a);
+    if (cofactors.determinant == 0) {
+        return std::nullopt;
+    }
+    const double reciprocal = 1 / cofactors.determinant;
+    Matrix4f r;
+    for (int row = 0; row < 4; ++row) {
+        for (int column = 0; column < 4; ++column) {
+            r[4 * column + row] = static_cast<float>(cofactors.adjugate[row][column] * reciprocal);
+        }
+    }
+    return r;
+}
+
+std::optional<Matrix3f> NormalMatrix(const Matrix4f& a) noexcept
+{
+    const std::optional<Matrix3f> inverse = Inverse(UpperLeft(a));
+    if (!inverse) {
+        return std::nullopt;
+    }
+    return inverse->Transpose();
+}
+
+}  // namespace orvane
