@@ -11,7 +11,7 @@ class Vector4f;
 class Vector3f {
 public:
     constexpr Vector3f() : x(0.0f), y(0.0f), z(0.0f) {}
-    constexpr Vector3f(float x, float y, float z) : x(x), y(y), z(z) {}
+    constexpr Vector3f(float vx, float vy, float vz) : x(vx), y(vy), z(vz) {}
     // The x, y and z of v (defined in Vector4f.h).
     constexpr explicit Vector3f(const Vector4f& v) noexcept;
 
