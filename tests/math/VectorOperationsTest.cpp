@@ -3,6 +3,7 @@
 // the recipes' rounding shows: ties after rounding to double, cancellation,
 // overflow of the squares, denormals, zeros, infinities and NaNs.
 #include "LibraryNames.h"
+#include "ComponentArrays.h"
 #include "ExactFloat.h"
 #include "SeededInputs.h"
 #include "VectorRecipes.h"
@@ -21,31 +22,6 @@ using recipe::V;
 constexpr float inf = std::numeric_limits<float>::infinity();
 constexpr float nan = std::numeric_limits<float>::quiet_NaN();
 constexpr float tiny = std::numeric_limits<float>::denorm_min();
-
-V<2> Floats(const Vector2f& v)
-{
-    return {v.x, v.y};
-}
-V<3> Floats(const Vector3f& v)
-{
-    return {v.x, v.y, v.z};
-}
-V<4> Floats(const Vector4f& v)
-{
-    return {v.x, v.y, v.z, v.w};
-}
-
-template <std::size_t n>
-auto VectorOf(const V<n>& f)
-{
-    if constexpr (n == 2) {
-        return Vector2f(f[0], f[1]);
-    } else if constexpr (n == 3) {
-        return Vector3f(f[0], f[1], f[2]);
-    } else {
-        return Vector4f(f[0], f[1], f[2], f[3]);
-    }
-}
 
 std::string Hex(float value)
 {
