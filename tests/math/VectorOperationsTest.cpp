@@ -147,6 +147,14 @@ TEST(VectorOperations, MeasuresRoundWhereTheRecipesSay)
         {"Dot rounds to double, then to float", Dot(Vector2f(1, up), Vector2f(1, down)), 1.0f},
         {"Dot of a Vector4f the same way", Dot(Vector4f(0, 0, 1, up), Vector4f(0, 0, 1, down)), 1.0f},
         {"Dot sums in double: 1e8 + 1 - 1e8", Dot(Vector3f(1e8f, 1, -1e8f), Vector3f(1, 1, 1)), 1.0f},
+        // (1 + 2^-12)^2 is the float midpoint 1 + 2^-11 + 2^-24; each 2^-53
+        // added to it alone is lost to the tie in double, together they are
+        // not: x, then y, then z gives the even float below the midpoint.
+        {"Dot sums left to right",
+         Dot(Vector3f(1 + 0x1p-12f, 0x1p-26f, 0x1p-26f), Vector3f(1 + 0x1p-12f, 0x1p-27f, 0x1p-27f)), 1 + 0x1p-11f},
+        {"Dot of a Vector4f left to right",
+         Dot(Vector4f(1 + 0x1p-12f, 0x1p-26f, 0x1p-26f, 0), Vector4f(1 + 0x1p-12f, 0x1p-27f, 0x1p-27f, 0)),
+         1 + 0x1p-11f},
         {"Dot of products below the float range", Dot(Vector2f(tiny, tiny), Vector2f(0.5f, 0.5f)), tiny},
         {"Cross rounds to double, then to float", Cross(Vector3f(0, 1, -up), Vector3f(0, down, 1)).x, 1.0f},
         {"Cross cancels in double: 4097^2 - 4096 * 4098", Cross(Vector3f(0, 4097, 4096), Vector3f(0, 4098, 4097)).x,
