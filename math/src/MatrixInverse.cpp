@@ -12,7 +12,7 @@ double Minor(double a, double b, double c, double d)
 
 // The rows of the inverse of a 3x3 matrix with columns c0, c1, c2 are the
 // cross products c1 x c2, c2 x c0, c0 x c1 divided by the determinant
-// c0 . (c1 x c2).
+// c0 . (c1 x c2); e(i) is linear element i.
 struct Cofactors3 {
     double rows[3][3];
     double determinant;
@@ -20,15 +20,29 @@ struct Cofactors3 {
 
 Cofactors3 CofactorsOf(const Matrix3f& a)
 {
-    const auto column = [&a](int c, int row) { return static_cast<double>(a[3 * (c % 3) + row]); };
-    Cofactors3 r{};
-    for (int i = 0; i < 3; ++i) {
-        const int p = i + 1, q = i + 2;
-        r.rows[i][0] = Minor(column(p, 1), column(p, 2), column(q, 1), column(q, 2));
-        r.rows[i][1] = Minor(column(p, 2), column(p, 0), column(q, 2), column(q, 0));
-        r.rows[i][2] = Minor(column(p, 0), column(p, 1), column(q, 0), column(q, 1));
+    const auto e = [&a](int i) { return static_cast<double>(a[i]); };
+    Cofactors3 r{{{Minor(e(4), e(5), e(7), e(8)), Minor(e(5), e(3), e(8), e(6)), Minor(e(3), e(4), e(6), e(7))},
+                  {Minor(e(7), e(8), e(1), e(2)), Minor(e(8), e(6), e(2), e(0)), Minor(e(6), e(7), e(0), e(1))},
+                  {Minor(e(1), e(2), e(4), e(5)), Minor(e(2), e(0), e(5), e(3)), Minor(e(0), e(1), e(3), e(4))}},
+                 0};
+    r.determinant = e(0) * r.rows[0][0] + e(1) * r.rows[0][1] + e(2) * r.rows[0][2];
+    return r;
+}
+
+// The inverse from its cofactors, or its transpose.
+std::optional<Matrix3f> InverseOf(const Cofactors3& cofactors, bool transposed)
+{
+    if (cofactors.determinant == 0) {
+        return std::nullopt;
     }
-    r.determinant = column(0, 0) * r.rows[0][0] + column(0, 1) * r.rows[0][1] + column(0, 2) * r.rows[0][2];
+    const double reciprocal = 1 / cofactors.determinant;
+    Matrix3f r;
+    for (int row = 0; row < 3; ++row) {
+        for (int column = 0; column < 3; ++column) {
+            const float element = static_cast<float>(cofactors.rows[row][column] * reciprocal);
+            (transposed ? r(column, row) : r(row, column)) = element;
+        }
+    }
     return r;
 }
 
@@ -80,18 +94,7 @@ float Determinant(const Matrix4f& a) noexcept
 
 std::optional<Matrix3f> Inverse(const Matrix3f& a) noexcept
 {
-    const Cofactors3 cofactors = CofactorsOf(a);
-    if (cofactors.determinant == 0) {
-        return std::nullopt;
-    }
-    const double reciprocal = 1 / cofactors.determinant;
-    Matrix3f r;
-    for (int row = 0; row < 3; ++row) {
-        for (int column = 0; column < 3; ++column) {
-            r(row, column) = static_cast<float>(cofactors.rows[row][column] * reciprocal);
-        }
-    }
-    return r;
+    return InverseOf(CofactorsOf(a), false);
 }
 
 std::optional<Matrix4f> Inverse(const Matrix4f& a) noexcept
@@ -112,11 +115,7 @@ std::optional<Matrix4f> Inverse(const Matrix4f& a) noexcept
 
 std::optional<Matrix3f> NormalMatrix(const Matrix4f& a) noexcept
 {
-    const std::optional<Matrix3f> inverse = Inverse(UpperLeft(a));
-    if (!inverse) {
-        return std::nullopt;
-    }
-    return inverse->Transpose();
+    return InverseOf(CofactorsOf(UpperLeft(a)), true);
 }
 
 }  // namespace orvane
