@@ -14,7 +14,7 @@ double Minor(double a, double b, double c, double d)
 // cross products c1 x c2, c2 x c0, c0 x c1 divided by the determinant
 // c0 . (c1 x c2); e(i) is linear element i.
 struct Cofactors3 {
-    double rows[3][3];
+    double adjugate[3][3];  // [row][column]
     double determinant;
 };
 
@@ -25,24 +25,7 @@ Cofactors3 CofactorsOf(const Matrix3f& a)
                   {Minor(e(7), e(8), e(1), e(2)), Minor(e(8), e(6), e(2), e(0)), Minor(e(6), e(7), e(0), e(1))},
                   {Minor(e(1), e(2), e(4), e(5)), Minor(e(2), e(0), e(5), e(3)), Minor(e(0), e(1), e(3), e(4))}},
                  0};
-    r.determinant = e(0) * r.rows[0][0] + e(1) * r.rows[0][1] + e(2) * r.rows[0][2];
-    return r;
-}
-
-// The inverse from its cofactors, or its transpose.
-std::optional<Matrix3f> InverseOf(const Cofactors3& cofactors, bool transposed)
-{
-    if (cofactors.determinant == 0) {
-        return std::nullopt;
-    }
-    const double reciprocal = 1 / cofactors.determinant;
-    Matrix3f r;
-    for (int row = 0; row < 3; ++row) {
-        for (int column = 0; column < 3; ++column) {
-            const float element = static_cast<float>(cofactors.rows[row][column] * reciprocal);
-            (transposed ? r(column, row) : r(row, column)) = element;
-        }
-    }
+    r.determinant = e(0) * r.adjugate[0][0] + e(1) * r.adjugate[0][1] + e(2) * r.adjugate[0][2];
     return r;
 }
 
@@ -80,6 +63,26 @@ Cofactors4 CofactorsOf(const Matrix4f& m)
     return r;
 }
 
+// The adjugate times 1 / determinant, each element rounded to float, or its
+// transpose; nothing for a zero determinant. Element (r, c) of an n x n
+// matrix is at linear index r + n c.
+template <typename Matrix, int n>
+std::optional<Matrix> Inverted(const double (&adjugate)[n][n], double determinant, bool transposed)
+{
+    if (determinant == 0) {
+        return std::nullopt;
+    }
+    const double reciprocal = 1 / determinant;
+    Matrix r;
+    for (int row = 0; row < n; ++row) {
+        for (int column = 0; column < n; ++column) {
+            r[transposed ? column + n * row : row + n * column] =
+                static_cast<float>(adjugate[row][column] * reciprocal);
+        }
+    }
+    return r;
+}
+
 }  // namespace
 
 float Determinant(const Matrix3f& a) noexcept
@@ -94,28 +97,20 @@ float Determinant(const Matrix4f& a) noexcept
 
 std::optional<Matrix3f> Inverse(const Matrix3f& a) noexcept
 {
-    return InverseOf(CofactorsOf(a), false);
+    const Cofactors3 cofactors = CofactorsOf(a);
+    return Inverted<Matrix3f>(cofactors.adjugate, cofactors.determinant, false);
 }
 
 std::optional<Matrix4f> Inverse(const Matrix4f& a) noexcept
 {
     const Cofactors4 cofactors = CofactorsOf(a);
-    if (cofactors.determinant == 0) {
-        return std::nullopt;
-    }
-    const double reciprocal = 1 / cofactors.determinant;
-    Matrix4f r;
-    for (int row = 0; row < 4; ++row) {
-        for (int column = 0; column < 4; ++column) {
-            r[4 * column + row] = static_cast<float>(cofactors.adjugate[row][column] * reciprocal);
-        }
-    }
-    return r;
+    return Inverted<Matrix4f>(cofactors.adjugate, cofactors.determinant, false);
 }
 
 std::optional<Matrix3f> NormalMatrix(const Matrix4f& a) noexcept
 {
-    return InverseOf(CofactorsOf(UpperLeft(a)), true);
+    const Cofactors3 cofactors = CofactorsOf(UpperLeft(a));
+    return Inverted<Matrix3f>(cofactors.adjugate, cofactors.determinant, true);
 }
 
 }  // namespace orvane
