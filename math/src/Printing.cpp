@@ -1,5 +1,6 @@
 #include <orvane/math/Printing.h>
 
+#include <cmath>
 #include <locale>
 #include <ostream>
 #include <sstream>
@@ -14,6 +15,15 @@ bool AsksForHexadecimal(const std::ostream& out)
     return (out.flags() & std::ios_base::floatfield) == (std::ios_base::fixed | std::ios_base::scientific);
 }
 
+// Not every C library writes the sign of a NaN, so these are spelt here.
+const char* NonFinite(float value)
+{
+    if (std::isnan(value)) {
+        return std::signbit(value) ? "-nan" : "nan";
+    }
+    return std::signbit(value) ? "-inf" : "inf";
+}
+
 // "(f0, f1, ...)" for count floats, whatever the stream's own locale.
 std::string Tuple(const std::ostream& out, const float* floats, int count)
 {
@@ -26,7 +36,12 @@ std::string Tuple(const std::ostream& out, const float* floats, int count)
     }
     text << '(';
     for (int i = 0; i < count; ++i) {
-        text << (i == 0 ? "" : ", ") << floats[i];
+        text << (i == 0 ? "" : ", ");
+        if (std::isfinite(floats[i])) {
+            text << floats[i];
+        } else {
+            text << NonFinite(floats[i]);
+        }
     }
     text << ')';
     return text.str();
