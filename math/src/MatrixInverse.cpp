@@ -1,5 +1,9 @@
 #include <orvane/math/MatrixInverse.h>
 
+#include "ExactDeterminant.h"
+
+#include <cmath>
+
 namespace orvane {
 
 namespace {
@@ -63,15 +67,30 @@ Cofactors4 CofactorsOf(const Matrix4f& m)
     return r;
 }
 
+// Whether the matrix's exact determinant is 0. The determinant in double
+// lies within 2e-15 n! M^n of the exact one (M the largest magnitude of an
+// element: the recipe rounds at most 8 times on the way to any term, and
+// the magnitudes of its terms add up to at most n! M^n), so only a
+// determinant that near 0 is tested exactly.
+template <typename Matrix, int n, int terms>
+bool ExactlySingular(const Matrix& a, double determinant)
+{
+    double largest = 0;
+    for (int i = 0; i < n * n; ++i) {
+        if (!std::isfinite(a[i])) {
+            return false;
+        }
+        largest = std::fmax(largest, std::fabs(static_cast<double>(a[i])));
+    }
+    const double bound = 2e-15 * terms * std::pow(largest, n);
+    return std::fabs(determinant) <= bound && detail::DeterminantIsExactlyZero(a);
+}
+
 // The adjugate times 1 / determinant, each element rounded to float, or its
-// transpose; nothing for a zero determinant. Element (r, c) of an n x n
-// matrix is at linear index r + n c.
+// transpose. Element (r, c) of an n x n matrix is at linear index r + n c.
 template <typename Matrix, int n>
 std::optional<Matrix> Inverted(const double (&adjugate)[n][n], double determinant, bool transposed)
 {
-    if (determinant == 0) {
-        return std::nullopt;
-    }
     const double reciprocal = 1 / determinant;
     Matrix r;
     for (int row = 0; row < n; ++row) {
@@ -87,29 +106,41 @@ std::optional<Matrix> Inverted(const double (&adjugate)[n][n], double determinan
 
 float Determinant(const Matrix3f& a) noexcept
 {
-    return static_cast<float>(CofactorsOf(a).determinant);
+    const double determinant = CofactorsOf(a).determinant;
+    return ExactlySingular<Matrix3f, 3, 6>(a, determinant) ? 0.0f : static_cast<float>(determinant);
 }
 
 float Determinant(const Matrix4f& a) noexcept
 {
-    return static_cast<float>(CofactorsOf(a).determinant);
+    const double determinant = CofactorsOf(a).determinant;
+    return ExactlySingular<Matrix4f, 4, 24>(a, determinant) ? 0.0f : static_cast<float>(determinant);
 }
 
 std::optional<Matrix3f> Inverse(const Matrix3f& a) noexcept
 {
     const Cofactors3 cofactors = CofactorsOf(a);
+    if (ExactlySingular<Matrix3f, 3, 6>(a, cofactors.determinant)) {
+        return std::nullopt;
+    }
     return Inverted<Matrix3f>(cofactors.adjugate, cofactors.determinant, false);
 }
 
 std::optional<Matrix4f> Inverse(const Matrix4f& a) noexcept
 {
     const Cofactors4 cofactors = CofactorsOf(a);
+    if (ExactlySingular<Matrix4f, 4, 24>(a, cofactors.determinant)) {
+        return std::nullopt;
+    }
     return Inverted<Matrix4f>(cofactors.adjugate, cofactors.determinant, false);
 }
 
 std::optional<Matrix3f> NormalMatrix(const Matrix4f& a) noexcept
 {
-    const Cofactors3 cofactors = CofactorsOf(UpperLeft(a));
+    const Matrix3f upperLeft = UpperLeft(a);
+    const Cofactors3 cofactors = CofactorsOf(upperLeft);
+    if (ExactlySingular<Matrix3f, 3, 6>(upperLeft, cofactors.determinant)) {
+        return std::nullopt;
+    }
     return Inverted<Matrix3f>(cofactors.adjugate, cofactors.determinant, true);
 }
 

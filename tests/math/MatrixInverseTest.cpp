@@ -115,6 +115,9 @@ void ExpectExactIntegerDeterminants(int largest, std::uint64_t seed)
             m[i] = static_cast<float>(columns[i]);
         }
         const std::int64_t exact = ExactDeterminant<n>(columns);
+        std::array<float, n * n> elements;
+        std::copy(m.Data(), m.Data() + n * n, elements.begin());
+        ASSERT_EQ(recipe::ExactlySingular(elements), exact == 0) << "the tests' own exact test, case " << c;
         ASSERT_EQ(Bits(Determinant(m)), Bits(static_cast<float>(exact))) << "case " << c << ", exactly " << exact;
         ASSERT_EQ(Inverse(m).has_value(), exact != 0) << "case " << c;
     }
@@ -154,6 +157,42 @@ TEST(MatrixInverse, ProductWithTheInverseIsTheIdentity)
     }
     const Matrix4f model = Matrix4f::Rotation(33, 1, 2, 3).Scale(2, 0.5f, 4, 1).Translate(-7, 3, 11, 1);
     EXPECT_TRUE(model * *Inverse(model) == Matrix4f());
+}
+
+// Columns or rows that repeat, or repeat doubled, in random floats: the
+// determinant in double is a rounding error away from 0 in about half of
+// these (for the first 3x3 below, 5.7e-14), yet every one is singular.
+TEST(MatrixInverse, DependentRowsAndColumnsAreSingularWhateverTheRounding)
+{
+    const Matrix3f repeated(-0x1.63d946p+2f, -0x1.1caf4ap+3f, 0x1.da899p+2f, -0x1.63d946p+2f, -0x1.1caf4ap+3f,
+                            0x1.da899p+2f, 0x1.0be938p+3f, 0x1.32d844p+3f, -0x1.daad8p-3f);
+    EXPECT_FALSE(Inverse(repeated));
+    EXPECT_EQ(Bits(Determinant(repeated)), 0u);
+    std::mt19937_64 engine(20270113);
+    std::uniform_real_distribution<float> element(-10, 10);
+    for (int c = 0; c < 2000; ++c) {
+        Matrix4f m4;
+        Matrix3f m3;
+        for (int i = 0; i < 16; ++i) {
+            m4[i] = element(engine);
+        }
+        for (int i = 0; i < 9; ++i) {
+            m3[i] = element(engine);
+        }
+        const int k = c % 3;
+        for (int r = 0; r < 4; ++r) {
+            m4[4 * (k + 1) + r] = 2 * m4[r];  // column k + 1 is twice column 0
+        }
+        for (int column = 0; column < 3; ++column) {
+            m3(k == 0 ? 1 : 2, column) = m3(0, column);  // a row repeats row 0
+        }
+        ASSERT_FALSE(Inverse(m4)) << "case " << c;
+        ASSERT_EQ(Bits(Determinant(m4)), 0u) << "case " << c;
+        ASSERT_FALSE(Inverse(m3)) << "case " << c;
+        ASSERT_EQ(Bits(Determinant(m3)), 0u) << "case " << c;
+        ASSERT_FALSE(
+            NormalMatrix(Matrix4f(m3[0], m3[1], m3[2], 0, m3[3], m3[4], m3[5], 0, m3[6], m3[7], m3[8], 0, 1, 2, 3, 1)));
+    }
 }
 
 TEST(MatrixInverse, SingularIsReportedAndNearlySingularGivesAValue)

@@ -5,10 +5,13 @@
 // from the library's code. "In double": the floats converted to double, the
 // expression evaluated in double as written, rounded to float once.
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
 #include <optional>
+#include <vector>
 
 namespace recipe {
 
@@ -87,6 +90,143 @@ inline V<3> Cross(const V<3>& a, const V<3>& b)
     return {F(c[0]), F(c[1]), F(c[2])};
 }
 
+// Exactly singular: whether the determinant of the real numbers the floats
+// stand for is 0. Every finite float is an integer times 2^-149, so this is
+// whether the determinant of those integers is 0. That determinant is
+// below n! 2^(277 n) in magnitude; it is computed modulo enough primes
+// below 2^62 that their product exceeds that bound, and is 0 exactly when
+// every residue is.
+namespace exact {
+
+using U = std::uint64_t;
+__extension__ typedef unsigned __int128 Wide;  // GCC and clang, mingw-w64 included
+
+inline U MulMod(U a, U b, U m)
+{
+    return static_cast<U>(static_cast<Wide>(a) * b % m);
+}
+
+inline U PowMod(U base, U exponent, U m)
+{
+    U r = 1 % m;
+    for (base %= m; exponent != 0; exponent >>= 1, base = MulMod(base, base, m)) {
+        if (exponent & 1) {
+            r = MulMod(r, base, m);
+        }
+    }
+    return r;
+}
+
+// Miller-Rabin with the bases that decide every 64-bit number.
+inline bool IsPrime(U n)
+{
+    if (n < 2 || n % 2 == 0) {
+        return n == 2;
+    }
+    U d = n - 1;
+    int twos = 0;
+    for (; d % 2 == 0; d /= 2) {
+        ++twos;
+    }
+    for (U base : {2, 3, 5, 7, 11, 13, 17, 19, 23, 29, 31, 37}) {
+        U x = PowMod(base, d, n);
+        if (x == 0 || x == 1 || x == n - 1) {
+            continue;
+        }
+        bool composite = true;
+        for (int k = 1; k < twos && composite; ++k) {
+            x = MulMod(x, x, n);
+            composite = x != n - 1;
+        }
+        if (composite) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// 20 primes below 2^62: their product exceeds 2^1200 > 4! 2^(277 * 4).
+inline const std::vector<U>& Primes()
+{
+    static const std::vector<U> primes = [] {
+        std::vector<U> found;
+        for (U n = (U{1} << 62) - 1; found.size() < 20; n -= 2) {
+            if (IsPrime(n)) {
+                found.push_back(n);
+            }
+        }
+        return found;
+    }();
+    return primes;
+}
+
+// f * 2^149 modulo m, for a finite float f.
+inline U Residue(float f, U m)
+{
+    int exponent = 0;
+    const float fraction = std::frexp(std::fabs(f), &exponent);
+    U mantissa = static_cast<U>(std::ldexp(fraction, 24));  // f = mantissa 2^(exponent - 24)
+    int shift = exponent - 24 + 149;
+    if (shift < 0) {  // a denormal: its low bits are zeros
+        mantissa >>= -shift;
+        shift = 0;
+    }
+    const U r = MulMod(mantissa % m, PowMod(2, static_cast<U>(shift), m), m);
+    return f < 0 ? (m - r) % m : r;
+}
+
+// element(r, c) for r, c below n, every one finite.
+template <int n, typename Element>
+bool DeterminantIsZero(Element element)
+{
+    for (U m : Primes()) {
+        U residues[n][n];
+        for (int r = 0; r < n; ++r) {
+            for (int c = 0; c < n; ++c) {
+                residues[r][c] = Residue(element(r, c), m);
+            }
+        }
+        std::array<int, n> rows;
+        for (int k = 0; k < n; ++k) {
+            rows[static_cast<std::size_t>(k)] = k;
+        }
+        U sum = 0;
+        do {
+            U product = 1;
+            int inversions = 0;
+            for (int c = 0; c < n; ++c) {
+                product = MulMod(product, residues[rows[static_cast<std::size_t>(c)]][c], m);
+                for (int d = c + 1; d < n; ++d) {
+                    inversions += rows[static_cast<std::size_t>(d)] < rows[static_cast<std::size_t>(c)];
+                }
+            }
+            sum = (inversions % 2 == 0 ? sum + product : sum + m - product) % m;
+        } while (std::next_permutation(rows.begin(), rows.end()));
+        if (sum != 0) {
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace exact
+
+template <std::size_t size>
+bool AllFinite(const std::array<float, size>& m)
+{
+    return std::all_of(m.begin(), m.end(), [](float f) { return std::isfinite(f); });
+}
+
+inline bool ExactlySingular(const M3& a)
+{
+    return AllFinite(a) && exact::DeterminantIsZero<3>([&a](int r, int c) { return a[r + 3 * c]; });
+}
+
+inline bool ExactlySingular(const M4& a)
+{
+    return AllFinite(a) && exact::DeterminantIsZero<4>([&a](int r, int c) { return a[4 * c + r]; });
+}
+
 struct Inverted3 {
     double determinant;
     std::optional<M3> inverse;
@@ -98,8 +238,8 @@ inline Inverted3 Invert3(const M3& a)
     const V<3> c0{a[0], a[1], a[2]}, c1{a[3], a[4], a[5]}, c2{a[6], a[7], a[8]};
     const std::array<double, 3> rows[3] = {CrossInDouble(c1, c2), CrossInDouble(c2, c0), CrossInDouble(c0, c1)};
     const double det = D(a[0]) * rows[0][0] + D(a[1]) * rows[0][1] + D(a[2]) * rows[0][2];
-    if (det == 0) {
-        return {det, std::nullopt};
+    if (ExactlySingular(a)) {
+        return {0.0, std::nullopt};
     }
     const double rho = 1 / det;
     M3 inverse{};
@@ -127,8 +267,8 @@ inline Inverted4 Invert4(const M4& m)
     const double s4 = a(0, 1) * a(1, 3) - a(1, 1) * a(0, 3), c1 = a(2, 0) * a(3, 2) - a(3, 0) * a(2, 2);
     const double s5 = a(0, 2) * a(1, 3) - a(1, 2) * a(0, 3), c0 = a(2, 0) * a(3, 1) - a(3, 0) * a(2, 1);
     const double det = s0 * c5 - s1 * c4 + s2 * c3 + s3 * c2 - s4 * c1 + s5 * c0;
-    if (det == 0) {
-        return {det, std::nullopt};
+    if (ExactlySingular(m)) {
+        return {0.0, std::nullopt};
     }
     const double adjugate[4][4] = {
         {a(1, 1) * c5 - a(1, 2) * c4 + a(1, 3) * c3, -a(0, 1) * c5 + a(0, 2) * c4 - a(0, 3) * c3,
