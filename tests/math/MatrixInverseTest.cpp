@@ -193,6 +193,23 @@ TEST(MatrixInverse, DependentRowsAndColumnsAreSingularWhateverTheRounding)
         ASSERT_FALSE(
             NormalMatrix(Matrix4f(m3[0], m3[1], m3[2], 0, m3[3], m3[4], m3[5], 0, m3[6], m3[7], m3[8], 0, 1, 2, 3, 1)));
     }
+    // Column 3 the exact sum of columns 0 and 1 (floats in [1, 2) with an
+    // even last bit, so the sums are floats): the products of four
+    // elements need more than a double's 53 bits, and no two terms of the
+    // expansion cancel each other alone.
+    std::uniform_int_distribution<std::uint32_t> evenFraction(0, (1u << 22) - 1);
+    for (int c = 0; c < 2000; ++c) {
+        Matrix4f m;
+        for (int i = 0; i < 12; ++i) {
+            m[i] = FromBits(0x3f800000u | evenFraction(engine) << 1) * (i % 3 == 0 ? -1.0f : 1.0f);
+        }
+        m[8] = element(engine);
+        for (int r = 0; r < 4; ++r) {
+            m[12 + r] = m[r] + m[4 + r];
+        }
+        ASSERT_FALSE(Inverse(m)) << "case " << c;
+        ASSERT_EQ(Bits(Determinant(m)), 0u) << "case " << c;
+    }
 }
 
 TEST(MatrixInverse, SingularIsReportedAndNearlySingularGivesAValue)
