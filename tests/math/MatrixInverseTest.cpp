@@ -209,6 +209,10 @@ TEST(MatrixInverse, DependentRowsAndColumnsAreSingularWhateverTheRounding)
         }
         ASSERT_FALSE(Inverse(m)) << "case " << c;
         ASSERT_EQ(Bits(Determinant(m)), 0u) << "case " << c;
+        // The same for three columns: column 2 the sum of columns 0 and 1.
+        const Matrix3f m3(m[0], m[1], m[2], m[4], m[5], m[6], m[0] + m[4], m[1] + m[5], m[2] + m[6]);
+        ASSERT_FALSE(Inverse(m3)) << "case " << c;
+        ASSERT_EQ(Bits(Determinant(m3)), 0u) << "case " << c;
     }
 }
 
