@@ -2,7 +2,10 @@
 
 #include "ExactDeterminant.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 
 namespace orvane {
 
@@ -40,7 +43,11 @@ struct Cofactors4 {
     double determinant;
 };
 
-Cofactors4 CofactorsOf(const Matrix4f& m)
+struct Minors4 {
+    double s0, s1, s2, s3, s4, s5, c0, c1, c2, c3, c4, c5;
+};
+
+Minors4 MinorsOf(const Matrix4f& m)
 {
     const auto a = [&m](int row, int column) { return static_cast<double>(m[4 * column + row]); };
     const double s0 = Minor(a(0, 0), a(1, 0), a(0, 1), a(1, 1));
@@ -55,6 +62,19 @@ Cofactors4 CofactorsOf(const Matrix4f& m)
     const double c2 = Minor(a(2, 0), a(3, 0), a(2, 3), a(3, 3));
     const double c1 = Minor(a(2, 0), a(3, 0), a(2, 2), a(3, 2));
     const double c0 = Minor(a(2, 0), a(3, 0), a(2, 1), a(3, 1));
+    return {s0, s1, s2, s3, s4, s5, c0, c1, c2, c3, c4, c5};
+}
+
+double DeterminantOf(const Minors4& k)
+{
+    return k.s0 * k.c5 - k.s1 * k.c4 + k.s2 * k.c3 + k.s3 * k.c2 - k.s4 * k.c1 + k.s5 * k.c0;
+}
+
+Cofactors4 CofactorsOf(const Matrix4f& m)
+{
+    const auto a = [&m](int row, int column) { return static_cast<double>(m[4 * column + row]); };
+    const Minors4 k = MinorsOf(m);
+    const auto [s0, s1, s2, s3, s4, s5, c0, c1, c2, c3, c4, c5] = k;
     Cofactors4 r{{{a(1, 1) * c5 - a(1, 2) * c4 + a(1, 3) * c3, -a(0, 1) * c5 + a(0, 2) * c4 - a(0, 3) * c3,
                    a(3, 1) * s5 - a(3, 2) * s4 + a(3, 3) * s3, -a(2, 1) * s5 + a(2, 2) * s4 - a(2, 3) * s3},
                   {-a(1, 0) * c5 + a(1, 2) * c2 - a(1, 3) * c1, a(0, 0) * c5 - a(0, 2) * c2 + a(0, 3) * c1,
@@ -63,7 +83,7 @@ Cofactors4 CofactorsOf(const Matrix4f& m)
                    a(3, 0) * s4 - a(3, 1) * s2 + a(3, 3) * s0, -a(2, 0) * s4 + a(2, 1) * s2 - a(2, 3) * s0},
                   {-a(1, 0) * c3 + a(1, 1) * c1 - a(1, 2) * c0, a(0, 0) * c3 - a(0, 1) * c1 + a(0, 2) * c0,
                    -a(3, 0) * s3 + a(3, 1) * s1 - a(3, 2) * s0, a(2, 0) * s3 - a(2, 1) * s1 + a(2, 2) * s0}},
-                 s0 * c5 - s1 * c4 + s2 * c3 + s3 * c2 - s4 * c1 + s5 * c0};
+                 DeterminantOf(k)};
     return r;
 }
 
@@ -75,14 +95,24 @@ Cofactors4 CofactorsOf(const Matrix4f& m)
 template <typename Matrix, int n, int terms>
 bool ExactlySingular(const Matrix& a, double determinant)
 {
-    double largest = 0;
+    // The largest magnitude, found on the bit patterns without their signs,
+    // which order finite floats as their magnitudes and put infinities and
+    // NaNs above them all.
+    std::int32_t largestBits = 0;
     for (int i = 0; i < n * n; ++i) {
-        if (!std::isfinite(a[i])) {
-            return false;
-        }
-        largest = std::fmax(largest, std::fabs(static_cast<double>(a[i])));
+        std::int32_t bits;
+        std::memcpy(&bits, a.Data() + i, sizeof bits);
+        largestBits = std::max(largestBits, bits & 0x7fffffff);
     }
-    const double bound = 2e-15 * terms * std::pow(largest, n);
+    if (largestBits >= 0x7f800000 || !std::isfinite(determinant)) {
+        return false;
+    }
+    float largest;
+    std::memcpy(&largest, &largestBits, sizeof largest);
+    double bound = 2e-15 * terms;
+    for (int k = 0; k < n; ++k) {
+        bound *= static_cast<double>(largest);
+    }
     return std::fabs(determinant) <= bound && detail::DeterminantIsExactlyZero(a);
 }
 
@@ -112,7 +142,7 @@ float Determinant(const Matrix3f& a) noexcept
 
 float Determinant(const Matrix4f& a) noexcept
 {
-    const double determinant = CofactorsOf(a).determinant;
+    const double determinant = DeterminantOf(MinorsOf(a));
     return ExactlySingular<Matrix4f, 4, 24>(a, determinant) ? 0.0f : static_cast<float>(determinant);
 }
 

@@ -3,9 +3,9 @@
 // Determinants and inverses by cofactors, in double: every product of a float
 // and a float or a double minor is formed in double, every sum is rounded in
 // double, and each result element is rounded to float once (docs/MATH.md,
-// "Determinants and inverses"). An inverse is reported missing exactly when
-// the determinant, formed that way, is 0; a nearly singular matrix still
-// gives its (large) inverse.
+// "Determinants and inverses"). A matrix whose exact determinant is 0 is
+// singular, decided without rounding: it has no inverse and a determinant
+// of +0. A nearly singular matrix still gives its (large) inverse.
 
 #include "FloatingPointEnvironment.h"
 #include "Matrix3f.h"
@@ -19,7 +19,7 @@ namespace orvane {
 [[nodiscard]] float Determinant(const Matrix4f& a) noexcept;
 
 // The matrix whose product with a, either way round, is the identity to
-// rounding; nothing when the determinant in double is 0.
+// rounding; nothing when a is singular.
 [[nodiscard]] std::optional<Matrix3f> Inverse(const Matrix3f& a) noexcept;
 [[nodiscard]] std::optional<Matrix4f> Inverse(const Matrix4f& a) noexcept;
 
