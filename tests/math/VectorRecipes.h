@@ -94,16 +94,15 @@ inline V<3> Cross(const V<3>& a, const V<3>& b)
 // stand for is 0. Every finite float is an integer times 2^-149, so this is
 // whether the determinant of those integers is 0. That determinant is
 // below n! 2^(277 n) in magnitude; it is computed modulo enough primes
-// below 2^62 that their product exceeds that bound, and is 0 exactly when
+// below 2^31 that their product exceeds that bound, and is 0 exactly when
 // every residue is.
 namespace exact {
 
 using U = std::uint64_t;
-__extension__ typedef unsigned __int128 Wide;  // GCC and clang, mingw-w64 included
 
 inline U MulMod(U a, U b, U m)
 {
-    return static_cast<U>(static_cast<Wide>(a) * b % m);
+    return a * b % m;  // both below 2^31
 }
 
 inline U PowMod(U base, U exponent, U m)
@@ -117,7 +116,7 @@ inline U PowMod(U base, U exponent, U m)
     return r;
 }
 
-// Miller-Rabin with the bases that decide every 64-bit number.
+// Miller-Rabin with the bases that decide every number below 2^32.
 inline bool IsPrime(U n)
 {
     if (n < 2 || n % 2 == 0) {
@@ -128,7 +127,10 @@ inline bool IsPrime(U n)
     for (; d % 2 == 0; d /= 2) {
         ++twos;
     }
-    for (U base : {2, 3, 5, 7, 11, 13, 17, 19, 23, 29, 31, 37}) {
+    for (U base : {2, 7, 61}) {
+        if (base % n == 0) {
+            continue;
+        }
         U x = PowMod(base, d, n);
         if (x == 0 || x == 1 || x == n - 1) {
             continue;
@@ -145,12 +147,12 @@ inline bool IsPrime(U n)
     return true;
 }
 
-// 20 primes below 2^62: their product exceeds 2^1200 > 4! 2^(277 * 4).
+// 40 primes below 2^31: their product exceeds 2^1200 > 4! 2^(277 * 4).
 inline const std::vector<U>& Primes()
 {
     static const std::vector<U> primes = [] {
         std::vector<U> found;
-        for (U n = (U{1} << 62) - 1; found.size() < 20; n -= 2) {
+        for (U n = (U{1} << 31) - 1; found.size() < 40; n -= 2) {
             if (IsPrime(n)) {
                 found.push_back(n);
             }

@@ -29,6 +29,7 @@ struct Vector3f {
 #include <orvane/math/Vector3f.h>
 #include <orvane/math/Vector4f.h>
 #include <orvane/math/VectorOperations.h>
+#include <orvane/math/Version.h>
 #include <orvane/math/ViewMatrices.h>
 
 #include <ostream>

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "FloatingPointEnvironment.h"
+#include "InstructionSet.h"
 #include "Vector2f.h"
 #include "Vector3f.h"
 
@@ -21,22 +22,31 @@ namespace orvane {
 class Matrix3f {
 public:
     // The identity.
-    constexpr Matrix3f() noexcept : elements{1, 0, 0, 0, 1, 0, 0, 0, 1} {}
+    ORVANE_MATH_INSTRUCTION_SET_TAG constexpr Matrix3f() noexcept : elements{1, 0, 0, 0, 1, 0, 0, 0, 1} {}
     // The elements in linear order: column 0 top to bottom, then 1, then 2.
-    constexpr Matrix3f(float m0, float m1, float m2, float m3, float m4, float m5, float m6, float m7,
-                       float m8) noexcept
+    ORVANE_MATH_INSTRUCTION_SET_TAG constexpr Matrix3f(float m0, float m1, float m2, float m3, float m4, float m5,
+                                                       float m6, float m7, float m8) noexcept
         : elements{m0, m1, m2, m3, m4, m5, m6, m7, m8}
     {
     }
 
-    [[nodiscard]] constexpr float operator()(int row, int column) const noexcept { return elements[row + 3 * column]; }
-    constexpr float& operator()(int row, int column) noexcept { return elements[row + 3 * column]; }
-    [[nodiscard]] constexpr float operator[](int index) const noexcept { return elements[index]; }
-    constexpr float& operator[](int index) noexcept { return elements[index]; }
+    [[nodiscard]] ORVANE_MATH_INSTRUCTION_SET_TAG constexpr float operator()(int row, int column) const noexcept
+    {
+        return elements[row + 3 * column];
+    }
+    ORVANE_MATH_INSTRUCTION_SET_TAG constexpr float& operator()(int row, int column) noexcept
+    {
+        return elements[row + 3 * column];
+    }
+    [[nodiscard]] ORVANE_MATH_INSTRUCTION_SET_TAG constexpr float operator[](int index) const noexcept
+    {
+        return elements[index];
+    }
+    ORVANE_MATH_INSTRUCTION_SET_TAG constexpr float& operator[](int index) noexcept { return elements[index]; }
 
     // The nine floats in linear order, ready for glUniformMatrix3fv.
-    [[nodiscard]] const float* Data() const noexcept { return elements; }
-    [[nodiscard]] float* Data() noexcept { return elements; }
+    [[nodiscard]] ORVANE_MATH_INSTRUCTION_SET_TAG const float* Data() const noexcept { return elements; }
+    [[nodiscard]] ORVANE_MATH_INSTRUCTION_SET_TAG float* Data() noexcept { return elements; }
 
     // Element-wise: one float operation per entry.
     [[nodiscard]] Matrix3f operator+(const Matrix3f& b) const noexcept;
@@ -51,10 +61,10 @@ public:
     Matrix3f operator/=(float s) noexcept;
 
     // R(r, c) = A(r, 0) B(0, c) + A(r, 1) B(1, c) + A(r, 2) B(2, c).
-    [[nodiscard]] Matrix3f operator*(const Matrix3f& b) const noexcept;
-    Matrix3f operator*=(const Matrix3f& b) noexcept;
+    [[nodiscard]] ORVANE_MATH_INSTRUCTION_SET_TAG Matrix3f operator*(const Matrix3f& b) const noexcept;
+    ORVANE_MATH_INSTRUCTION_SET_TAG Matrix3f operator*=(const Matrix3f& b) noexcept;
     // Component j is column j of this matrix dotted with v.
-    [[nodiscard]] Vector3f operator*(const Vector3f& v) const noexcept;
+    [[nodiscard]] ORVANE_MATH_INSTRUCTION_SET_TAG Vector3f operator*(const Vector3f& v) const noexcept;
 
     // Every pair of elements NearlyEqual.
     [[nodiscard]] bool operator==(const Matrix3f& b) const noexcept;
@@ -63,11 +73,11 @@ public:
     [[nodiscard]] Matrix3f Transpose() const noexcept;
 
     // Plane transforms of (x, y, 1).
-    [[nodiscard]] static constexpr Matrix3f Translation(float x, float y) noexcept
+    [[nodiscard]] ORVANE_MATH_INSTRUCTION_SET_TAG static constexpr Matrix3f Translation(float x, float y) noexcept
     {
         return Matrix3f(1, 0, 0, 0, 1, 0, x, y, 1);
     }
-    [[nodiscard]] static constexpr Matrix3f Scaling(float sx, float sy) noexcept
+    [[nodiscard]] ORVANE_MATH_INSTRUCTION_SET_TAG static constexpr Matrix3f Scaling(float sx, float sy) noexcept
     {
         return Matrix3f(sx, 0, 0, 0, sy, 0, 0, 0, 1);
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "FloatingPointEnvironment.h"
+#include "InstructionSet.h"
 #include "MatrixVectorProducts.h"
 #include "Vector3f.h"
 #include "Vector4f.h"
@@ -26,20 +27,27 @@ namespace orvane {
 class Matrix4f {
 public:
     // The identity.
-    constexpr Matrix4f() noexcept : elements{1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1} {}
+    ORVANE_MATH_INSTRUCTION_SET_TAG constexpr Matrix4f() noexcept
+        : elements{1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1}
+    {
+    }
     // Argument k is linear element k: column by column, each as x, y, z, w.
-    constexpr Matrix4f(float m0, float m1, float m2, float m3, float m4, float m5, float m6, float m7, float m8,
-                       float m9, float m10, float m11, float m12, float m13, float m14, float m15) noexcept
+    ORVANE_MATH_INSTRUCTION_SET_TAG constexpr Matrix4f(float m0, float m1, float m2, float m3, float m4, float m5,
+                                                       float m6, float m7, float m8, float m9, float m10, float m11,
+                                                       float m12, float m13, float m14, float m15) noexcept
         : elements{m0, m1, m2, m3, m4, m5, m6, m7, m8, m9, m10, m11, m12, m13, m14, m15}
     {
     }
 
-    [[nodiscard]] constexpr float operator[](int index) const noexcept { return elements[index]; }
-    constexpr float& operator[](int index) noexcept { return elements[index]; }
+    [[nodiscard]] ORVANE_MATH_INSTRUCTION_SET_TAG constexpr float operator[](int index) const noexcept
+    {
+        return elements[index];
+    }
+    ORVANE_MATH_INSTRUCTION_SET_TAG constexpr float& operator[](int index) noexcept { return elements[index]; }
 
     // The sixteen floats in linear order, ready for glUniformMatrix4fv.
-    [[nodiscard]] const float* Data() const noexcept { return elements; }
-    [[nodiscard]] float* Data() noexcept { return elements; }
+    [[nodiscard]] ORVANE_MATH_INSTRUCTION_SET_TAG const float* Data() const noexcept { return elements; }
+    [[nodiscard]] ORVANE_MATH_INSTRUCTION_SET_TAG float* Data() noexcept { return elements; }
 
     // Element-wise: one float operation per element.
     [[nodiscard]] Matrix4f operator+(const Matrix4f& b) const noexcept;
@@ -63,7 +71,8 @@ public:
     // v[2] a[8 + i] + v[3] a[12 + i], summed in double, rounded once. Inline,
     // on the instructions the including code is compiled for
     // (MatrixVectorProducts.h), and without a store.
-    [[nodiscard]] ORVANE_MATH_ALWAYS_INLINE Vector4f operator*(const Vector4f& v) const noexcept
+    [[nodiscard]] ORVANE_MATH_INSTRUCTION_SET_TAG ORVANE_MATH_ALWAYS_INLINE Vector4f
+    operator*(const Vector4f& v) const noexcept
     {
         return detail::MatrixTimesVector(elements, v);
     }
@@ -74,11 +83,12 @@ public:
 
     [[nodiscard]] Matrix4f Transpose() const noexcept;
 
-    [[nodiscard]] static constexpr Matrix4f Translation(float x, float y, float z) noexcept
+    [[nodiscard]] ORVANE_MATH_INSTRUCTION_SET_TAG static constexpr Matrix4f Translation(float x, float y,
+                                                                                        float z) noexcept
     {
         return Matrix4f(1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, x, y, z, 1);
     }
-    [[nodiscard]] static constexpr Matrix4f Scaling(float x, float y, float z) noexcept
+    [[nodiscard]] ORVANE_MATH_INSTRUCTION_SET_TAG static constexpr Matrix4f Scaling(float x, float y, float z) noexcept
     {
         return Matrix4f(x, 0, 0, 0, 0, y, 0, 0, 0, 0, z, 0, 0, 0, 0, 1);
     }

@@ -8,6 +8,7 @@
 // of +0. A nearly singular matrix still gives its (large) inverse.
 
 #include "FloatingPointEnvironment.h"
+#include "InstructionSet.h"
 #include "Matrix3f.h"
 #include "Matrix4f.h"
 
@@ -24,7 +25,7 @@ namespace orvane {
 [[nodiscard]] std::optional<Matrix4f> Inverse(const Matrix4f& a) noexcept;
 
 // Rows and columns 0 to 2 of a, the same element in row r, column c.
-[[nodiscard]] constexpr Matrix3f UpperLeft(const Matrix4f& a) noexcept
+[[nodiscard]] ORVANE_MATH_INSTRUCTION_SET_TAG constexpr Matrix3f UpperLeft(const Matrix4f& a) noexcept
 {
     return Matrix3f(a[0], a[1], a[2], a[4], a[5], a[6], a[8], a[9], a[10]);
 }

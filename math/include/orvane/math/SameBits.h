@@ -9,6 +9,7 @@
 // which the hash does not follow.
 
 #include "FloatingPointEnvironment.h"
+#include "InstructionSet.h"
 #include "Matrix3f.h"
 #include "Matrix4f.h"
 #include "Vector2f.h"
@@ -38,7 +39,7 @@ inline constexpr bool hasExactBits<Matrix4f> = sizeof(Matrix4f) == 16 * sizeof(f
 
 // The value's floats as bytes: the types hold floats and nothing else.
 template <typename T>
-std::string_view BytesOf(const T& value) noexcept
+ORVANE_MATH_INSTRUCTION_SET_TAG std::string_view BytesOf(const T& value) noexcept
 {
     static_assert(hasExactBits<T>, "a vector or matrix of the library, floats without padding");
     return std::string_view(reinterpret_cast<const char*>(&value), sizeof value);
@@ -46,23 +47,23 @@ std::string_view BytesOf(const T& value) noexcept
 
 }  // namespace detail
 
-[[nodiscard]] inline bool SameBits(const Vector2f& a, const Vector2f& b) noexcept
+[[nodiscard]] ORVANE_MATH_INSTRUCTION_SET_TAG inline bool SameBits(const Vector2f& a, const Vector2f& b) noexcept
 {
     return detail::BytesOf(a) == detail::BytesOf(b);
 }
-[[nodiscard]] inline bool SameBits(const Vector3f& a, const Vector3f& b) noexcept
+[[nodiscard]] ORVANE_MATH_INSTRUCTION_SET_TAG inline bool SameBits(const Vector3f& a, const Vector3f& b) noexcept
 {
     return detail::BytesOf(a) == detail::BytesOf(b);
 }
-[[nodiscard]] inline bool SameBits(const Vector4f& a, const Vector4f& b) noexcept
+[[nodiscard]] ORVANE_MATH_INSTRUCTION_SET_TAG inline bool SameBits(const Vector4f& a, const Vector4f& b) noexcept
 {
     return detail::BytesOf(a) == detail::BytesOf(b);
 }
-[[nodiscard]] inline bool SameBits(const Matrix3f& a, const Matrix3f& b) noexcept
+[[nodiscard]] ORVANE_MATH_INSTRUCTION_SET_TAG inline bool SameBits(const Matrix3f& a, const Matrix3f& b) noexcept
 {
     return detail::BytesOf(a) == detail::BytesOf(b);
 }
-[[nodiscard]] inline bool SameBits(const Matrix4f& a, const Matrix4f& b) noexcept
+[[nodiscard]] ORVANE_MATH_INSTRUCTION_SET_TAG inline bool SameBits(const Matrix4f& a, const Matrix4f& b) noexcept
 {
     return detail::BytesOf(a) == detail::BytesOf(b);
 }
@@ -71,7 +72,7 @@ namespace detail {
 
 struct BitsHash {
     template <typename T>
-    std::size_t operator()(const T& value) const noexcept
+    ORVANE_MATH_INSTRUCTION_SET_TAG std::size_t operator()(const T& value) const noexcept
     {
         return std::hash<std::string_view>()(BytesOf(value));
     }
@@ -82,7 +83,7 @@ struct BitsHash {
 // SameBits as the key comparison of an unordered container.
 struct BitsEqual {
     template <typename T>
-    bool operator()(const T& a, const T& b) const noexcept
+    ORVANE_MATH_INSTRUCTION_SET_TAG bool operator()(const T& a, const T& b) const noexcept
     {
         return SameBits(a, b);
     }
