@@ -8,6 +8,12 @@ set(ORVANE_MATH_TEST_SOURCES
   Matrix4fTest.cpp
   Matrix4fTransformsTest.cpp
   Matrix3fTest.cpp
+  VectorOperationsTest.cpp
+  MatrixInverseTest.cpp
+  ViewMatricesTest.cpp
+  SameBitsTest.cpp
+  PrintingTest.cpp
+  NoexceptTest.cpp
   ProductKernelPathEnvironment.cpp)
 # Sets other rounding modes, which WebAssembly does not have.
 set(ORVANE_MATH_ROUNDING_TEST_SOURCES FloatingPointEnvironmentTest.cpp)
