@@ -12,11 +12,11 @@ set(ORVANE_MATH_TEST_SOURCES
   MatrixInverseTest.cpp
   ViewMatricesTest.cpp
   SameBitsTest.cpp
-  PrintingTest.cpp
   NoexceptTest.cpp
   ProductKernelPathEnvironment.cpp)
-# Sets other rounding modes, which WebAssembly does not have.
-set(ORVANE_MATH_ROUNDING_TEST_SOURCES FloatingPointEnvironmentTest.cpp)
+# What WebAssembly cannot run: other rounding modes, which it does not have,
+# and NaNs printed and read back with their sign, which its C library loses.
+set(ORVANE_MATH_NATIVE_TEST_SOURCES FloatingPointEnvironmentTest.cpp PrintingTest.cpp)
 # Compares with GLM, a package of the host.
 set(ORVANE_MATH_GLM_TEST_SOURCES GlmDifferentialTest.cpp)
 # Replaces the global operator new to count allocations, so it is a program of its own.
@@ -25,7 +25,7 @@ set(ORVANE_MATH_THREAD_TEST_SOURCES ThreadTest.cpp)
 # Every product kernel path against the exact recipes; ORVANE_CROSS_PATH_CASES
 # raises the number of cases.
 set(ORVANE_MATH_CROSS_PATH_TEST_SOURCES CrossPathTest.cpp)
-foreach(list ORVANE_MATH_TEST_SOURCES ORVANE_MATH_ROUNDING_TEST_SOURCES ORVANE_MATH_GLM_TEST_SOURCES
+foreach(list ORVANE_MATH_TEST_SOURCES ORVANE_MATH_NATIVE_TEST_SOURCES ORVANE_MATH_GLM_TEST_SOURCES
         ORVANE_MATH_ALLOCATION_TEST_SOURCES ORVANE_MATH_THREAD_TEST_SOURCES ORVANE_MATH_CROSS_PATH_TEST_SOURCES)
   list(TRANSFORM ${list} PREPEND ${CMAKE_CURRENT_LIST_DIR}/)
 endforeach()
