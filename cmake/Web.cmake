@@ -16,6 +16,18 @@ set(ORVANE_WEB_LINK_OPTIONS
   -sENVIRONMENT=web
   -sALLOW_MEMORY_GROWTH=1)
 find_package(Python3 REQUIRED COMPONENTS Interpreter)
+find_program(ORVANE_GZIP gzip REQUIRED)
+find_program(ORVANE_BROTLI brotli REQUIRED DOC "brotli, for the site's .br copies (Debian's brotli)")
+
+# The commands that write FILE.gz and FILE.br beside each FILE, for servers
+# that send them with their Content-Encoding (tools/web_server.py).
+function(orvane_web_compression_commands out)
+  set(commands)
+  foreach(file ${ARGN})
+    list(APPEND commands COMMAND ${ORVANE_GZIP} -9 -n -k -f ${file} COMMAND ${ORVANE_BROTLI} -q 11 -k -f ${file})
+  endforeach()
+  set(${out} ${commands} PARENT_SCOPE)
+endfunction()
 set(ORVANE_WEB_FILE_PACKAGER ${EMSCRIPTEN_ROOT_PATH}/tools/file_packager.py)
 
 # The program's page beside its .js and .wasm.
@@ -23,8 +35,16 @@ function(orvane_web_program target)
   set_target_properties(${target} PROPERTIES SUFFIX ".js")
   target_link_options(${target} PRIVATE ${ORVANE_WEB_LINK_OPTIONS})
   set(ORVANE_WEB_PROGRAM ${target})
-  configure_file(${PROJECT_SOURCE_DIR}/platform/web/page.html.in ${CMAKE_RUNTIME_OUTPUT_DIRECTORY}/${target}.html
-                 @ONLY)
+  # The desktop icon as the page's favicon, inside the page: no request of its own.
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/packaging/orvane-demo.svg)
+  file(READ ${PROJECT_SOURCE_DIR}/packaging/orvane-demo.svg icon)
+  string(REGEX REPLACE "<\\?xml[^>]*>|<!--[^>]*-->|\n *" "" icon "${icon}")
+  string(REPLACE "\"" "'" icon "${icon}")
+  string(REPLACE "#" "%23" ORVANE_WEB_ICON "${icon}")
+  set(site ${CMAKE_RUNTIME_OUTPUT_DIRECTORY})
+  configure_file(${PROJECT_SOURCE_DIR}/platform/web/page.html.in ${site}/${target}.html @ONLY)
+  orvane_web_compression_commands(compress ${site}/${target}.html ${site}/${target}.js ${site}/${target}.wasm)
+  add_custom_command(TARGET ${target} POST_BUILD ${compress} VERBATIM)
 endfunction()
 
 # orvane_web_shader_package(TARGET FOLDER FILE...): FOLDER/orvane-shaders.data
@@ -33,12 +53,14 @@ endfunction()
 function(orvane_web_shader_package target folder)
   set(sources ${ARGN})
   list(TRANSFORM sources PREPEND ${PROJECT_SOURCE_DIR}/shaders/)
+  orvane_web_compression_commands(compress ${folder}/orvane-shaders.data ${folder}/orvane-shaders.js)
   add_custom_command(
     OUTPUT ${folder}/orvane-shaders.data ${folder}/orvane-shaders.js
     COMMAND ${CMAKE_COMMAND} -E make_directory ${folder}
     COMMAND ${CMAKE_COMMAND} -E env NODE_PATH=/usr/share/nodejs
       ${Python3_EXECUTABLE} ${ORVANE_WEB_FILE_PACKAGER} ${folder}/orvane-shaders.data --preload ${ARGN}
       --js-output=${folder}/orvane-shaders.js
+    ${compress}
     WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}/shaders
     DEPENDS ${sources}
     VERBATIM)

@@ -6,7 +6,7 @@
 # npm comes from Debian only where no npm is there already: a node installed
 # from elsewhere brings its own.
 set -euo pipefail
-extra=(emscripten chromium nodejs python3 dpkg-dev)
+extra=(emscripten chromium firefox-esr nodejs python3 dpkg-dev brotli)
 if ! command -v npm >/dev/null; then
   extra+=(npm)
 fi

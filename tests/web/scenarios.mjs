@@ -4,7 +4,7 @@
 //        --picture-check PATH --golden FOLDER [--chromium PATH] [--convert PATH]
 //        [--page PAGE]   (the scenario "cases": the page of a program of cases)
 //
-// Each serves FOLDER on 127.0.0.1 (python3 -m http.server on a free port),
+// Each serves FOLDER on 127.0.0.1 (tools/web_server.py on a free port),
 // starts its own Chromium with a fresh profile, and stops both by their
 // process ids. Exit code 0 when the scenario holds; the reasons otherwise.
 import { spawn, spawnSync } from 'node:child_process';
@@ -43,8 +43,8 @@ async function until(what, test, seconds = 30) {
 }
 
 function startServer(folder) {
-  const server = spawn('python3', ['-u', '-m', 'http.server', '0', '--bind', '127.0.0.1', '--directory', folder],
-                       { stdio: ['ignore', 'pipe', 'ignore'] });
+  const serve = new URL('../../tools/web_server.py', import.meta.url).pathname;
+  const server = spawn('python3', ['-u', serve, '0', folder], { stdio: ['ignore', 'pipe', 'ignore'] });
   const port = new Promise((resolve, reject) => {
     let output = '';
     server.stdout.on('data', data => {
