@@ -19,8 +19,10 @@ for (let at = 0; at + 1 < rest.length; at += 2) {
   options[rest[at].replace(/^--/, '')] = rest[at + 1];
 }
 const chromium = process.env.ORVANE_CHROMIUM || options.chromium;
+const firefox = process.env.ORVANE_FIREFOX || options.firefox;
+const engine = options.engine || 'chromium';
 fs.mkdirSync(options.pictures, { recursive: true });
-const picture = name => path.join(options.pictures, `${scenario}-${name}`);
+const picture = name => path.join(options.pictures, `${scenario}-${engine}-${name}`);
 
 class Failure extends Error {}
 function check(holds, why) {
@@ -59,10 +61,40 @@ function startServer(folder) {
   return { server, port };
 }
 
-async function startBrowser(profile) {
-  check(chromium && fs.existsSync(chromium), 'no Chromium: install it (tools/setup-web.sh) or set ORVANE_CHROMIUM');
+// Xvfb on a display it picks itself (-displayfd), for Firefox: headless
+// Firefox offers no WebGL.
+async function startDisplay() {
+  const xvfb = spawn('Xvfb', ['-displayfd', '1', '-screen', '0', '1920x1200x24', '-nolisten', 'tcp'],
+                     { stdio: ['ignore', 'pipe', 'ignore'] });
+  const display = await new Promise((resolve, reject) => {
+    let output = '';
+    xvfb.stdout.on('data', data => {
+      output += data;
+      if (output.includes('\n')) {
+        resolve(`:${output.trim()}`);
+      }
+    });
+    xvfb.on('error', error => reject(new Error(`Xvfb did not start: ${error.message}`)));
+    xvfb.on('exit', code => reject(new Error(`Xvfb ended with code ${code}`)));
+    setTimeout(() => reject(new Error('Xvfb named no display in 20 s')), 20000).unref();
+  });
+  return { xvfb, display };
+}
+
+async function startBrowser(profile, display) {
   const require = createRequire(path.join(options.driver, 'package.json'));
   const puppeteer = require('puppeteer-core');
+  const viewport = { width: 1200, height: 1000 };
+  if (engine === 'firefox') {
+    check(firefox && fs.existsSync(firefox), 'no Firefox: install firefox-esr (tools/setup-web.sh) or set ORVANE_FIREFOX');
+    return puppeteer.launch({
+      browser: 'firefox', executablePath: firefox, headless: false, userDataDir: profile, defaultViewport: viewport,
+      env: { ...process.env, DISPLAY: display, MOZ_HEADLESS: '' },
+      extraPrefsFirefox: { 'webgl.force-enabled': true, 'browser.shell.checkDefaultBrowser': false,
+                           'datareporting.policy.dataSubmissionEnabled': false },
+      args: ['--width=1200', '--height=1000'], protocolTimeout: 60000 });
+  }
+  check(chromium && fs.existsSync(chromium), 'no Chromium: install it (tools/setup-web.sh) or set ORVANE_CHROMIUM');
   const args = ['--headless=new', '--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--no-first-run',
                 '--disable-background-networking', '--disable-component-update', '--disable-sync', '--disable-quic',
                 `--user-data-dir=${profile}`, '--window-size=1200,1000'];
@@ -70,7 +102,7 @@ async function startBrowser(profile) {
   if (process.getuid?.() === 0) {
     args.push('--no-sandbox');
   }
-  return puppeteer.launch({ executablePath: chromium, headless: true, args, defaultViewport: { width: 1200, height: 1000 } });
+  return puppeteer.launch({ executablePath: chromium, headless: true, args, defaultViewport: viewport });
 }
 
 // The page's canvas as a PNG file.
@@ -159,10 +191,10 @@ const scenarios = {
     await until('the first frames', () => page.evaluate(() => document.getElementById('status').textContent.startsWith('Running')));
     await pause(1500);
     expectPicture('final', await screenshot(page, 'final'));
-    await page.keyboard.press('Space');
+    await page.keyboard.press(' ');
     await pause(500);
     expectPicture('source', await screenshot(page, 'source'));
-    await page.keyboard.press('Space');
+    await page.keyboard.press(' ');
     await pause(500);
     expectPicture('final', await screenshot(page, 'final-again'));
     await page.keyboard.press('Escape');
@@ -271,8 +303,12 @@ async function main() {
   const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'orvane-web-'));
   const { server, port } = startServer(options.site);
   let browser;
+  let display;
   try {
-    browser = await startBrowser(profile);
+    if (engine === 'firefox') {
+      display = await startDisplay();
+    }
+    browser = await startBrowser(profile, display?.display);
     const page = await browser.newPage();
     const messages = [];
     page.on('console', message => messages.push(message.text()));
@@ -285,11 +321,14 @@ async function main() {
     return 1;
   } finally {
     const browserProcess = browser?.process();
-    await browser?.close().catch(() => {});
+    // Firefox takes seconds to end after its windows have closed: it gets
+    // two, then it is killed.
+    await Promise.race([browser?.close().catch(() => {}), pause(2000)]);
     if (browserProcess && browserProcess.exitCode === null) {
       process.kill(browserProcess.pid, 'SIGKILL');
     }
     server.kill();
+    display?.xvfb.kill();
     fs.rmSync(profile, { recursive: true, force: true });
   }
 }
