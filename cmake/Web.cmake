@@ -43,8 +43,12 @@ function(orvane_web_program target)
   string(REPLACE "#" "%23" ORVANE_WEB_ICON "${icon}")
   set(site ${CMAKE_RUNTIME_OUTPUT_DIRECTORY})
   configure_file(${PROJECT_SOURCE_DIR}/platform/web/page.html.in ${site}/${target}.html @ONLY)
-  orvane_web_compression_commands(compress ${site}/${target}.html ${site}/${target}.js ${site}/${target}.wasm)
+  orvane_web_compression_commands(compress ${site}/${target}.js ${site}/${target}.wasm)
   add_custom_command(TARGET ${target} POST_BUILD ${compress} VERBATIM)
+  orvane_web_compression_commands(compress ${site}/${target}.html)
+  add_custom_command(OUTPUT ${site}/${target}.html.gz ${site}/${target}.html.br ${compress}
+                     DEPENDS ${site}/${target}.html VERBATIM)
+  add_custom_target(${target}_page ALL DEPENDS ${site}/${target}.html.gz ${site}/${target}.html.br)
 endfunction()
 
 # orvane_web_shader_package(TARGET FOLDER FILE...): FOLDER/orvane-shaders.data
