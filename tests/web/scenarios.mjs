@@ -289,6 +289,7 @@ const scenarios = {
       caption: box.querySelector('.message-box-caption').textContent,
       text: box.querySelector('.message-box-text').textContent,
       okFocused: document.activeElement === box.querySelector('button'),
+      modal: box.matches(':modal') && box.getAttribute('aria-modal') === 'true',
       owner: box.dataset.owner })));
     // The page keeps drawing while a box is up: its animation frames go on.
     const framesIn = ms => page.evaluate(ms => new Promise(resolve => {
@@ -303,7 +304,7 @@ const scenarios = {
         return open.length > 0 && open;
       });
       check(shown.length === 1 && shown[0].text === text, `boxes shown: ${JSON.stringify(shown)}, expected "${text}"`);
-      check(shown[0].caption === 'Orvane Demo!' && shown[0].okFocused && shown[0].owner === 'canvas',
+      check(shown[0].caption === 'Orvane Demo!' && shown[0].okFocused && shown[0].modal && shown[0].owner === 'canvas',
             `the box: ${JSON.stringify(shown[0])}`);
       const frames = await framesIn(500);
       check(frames >= 10, `the page drew ${frames} frames in 0.5 s with the box up`);
@@ -500,6 +501,8 @@ const scenarios = {
     check(made.length === 0, `calls in ${frames} frames that wait for the GPU or upload: ${JSON.stringify(Object.fromEntries(made))}`);
     times.sort((a, b) => a - b);
     const median = times[Math.floor(times.length / 2)] || 0;
+    // Firefox rounds performance.now() to a millisecond.
+    check(engine !== 'chromium' || median <= 3, `the program's main-thread time a frame: median ${median} ms`);
     return `${draws} draw calls in ${frames} frames, no getter and no upload; the program's main-thread time ` +
            `a frame: median ${median.toFixed(2)} ms, longest ${(times[times.length - 1] || 0).toFixed(2)} ms`;
   },

@@ -22,21 +22,20 @@ EM_ASYNC_JS(void, NextAnimationFrame, (), { await new Promise(resolve => request
 // opaque: alpha becomes 1 where blending left less.
 void MakeFrameOpaque()
 {
-    GLboolean mask[4];
-    GLfloat clear[4];
-    glGetBooleanv(GL_COLOR_WRITEMASK, mask);
-    glGetFloatv(GL_COLOR_CLEAR_VALUE, clear);
-    const bool scissor = glIsEnabled(GL_SCISSOR_TEST) != GL_FALSE;
+    // What the program set, from the translation's copy: reading it back
+    // from WebGL would wait for the GPU process every frame.
+    const web_gl::TranslationState& state = web_gl::State();
+    const bool scissor = web_gl::Enabled(GL_SCISSOR_TEST);
     if (scissor) {
-        glDisable(GL_SCISSOR_TEST);
+        emscripten_glDisable(GL_SCISSOR_TEST);
     }
-    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_TRUE);
-    glClearColor(0, 0, 0, 1);
+    emscripten_glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_TRUE);
+    emscripten_glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT);
-    glColorMask(mask[0], mask[1], mask[2], mask[3]);
-    glClearColor(clear[0], clear[1], clear[2], clear[3]);
+    emscripten_glColorMask(state.colorMask[0], state.colorMask[1], state.colorMask[2], state.colorMask[3]);
+    emscripten_glClearColor(state.clearColor[0], state.clearColor[1], state.clearColor[2], state.clearColor[3]);
     if (scissor) {
-        glEnable(GL_SCISSOR_TEST);
+        emscripten_glEnable(GL_SCISSOR_TEST);
     }
 }
 
