@@ -2,10 +2,23 @@
 # page of its own, NAME.html (platform/web/page.html.in), which also loads the
 # program's files into its file system's working folder from
 # orvane-shaders.data, packed by emscripten's file packager.
+# Optimised for size: the page downloads the program before it starts.
+add_compile_options(-Oz)
 set(ORVANE_WEB_LINK_OPTIONS
+  -Oz
   # The polling message loop stays as it is: the layer unwinds to the browser
   # at each swap and at each PeekMessageA with no frame swapped since.
   -sASYNCIFY
+  -sASYNCIFY_IMPORTS=NextAnimationFrame
+  # Only the functions that can be on the stack then are instrumented: those
+  # that reach the waits by direct calls, and, of the indirect calls, the one
+  # that can reach them: DispatchMessageA's call of a window procedure that
+  # shows a message box. Window procedures are found by name (*WndProc*,
+  # *WindowProcedure*); one named otherwise must not show a box while a
+  # message is dispatched to it. The other indirect calls (SDL's drivers,
+  # the standard library's) never wait.
+  -sASYNCIFY_IGNORE_INDIRECT=1
+  -sASYNCIFY_ADD=DispatchMessageA*,*WndProc*,*WindowProcedure*
   # exit() ends the runtime and hands its code to Module.onExit.
   -sEXIT_RUNTIME=1
   # The files come from a package loaded by a script of its own.

@@ -12,10 +12,23 @@ unsigned swappedFrames = 0;
 unsigned swappedFramesAtLastPeek = 0;
 
 // requestAnimationFrame: the display's rate, and nothing while the page is
-// hidden.
+// hidden. The program resumes inside the frame's callback, and may end there:
+// its exit() unwinds with emscripten's ExitStatus, which ends here, the end
+// already reported to the page (Module.onExit), instead of escaping as an
+// uncaught error. An import of Asyncify's list (cmake/Web.cmake).
 // JavaScript inside, which clang-format would break.
 // clang-format off
-EM_ASYNC_JS(void, NextAnimationFrame, (), { await new Promise(resolve => requestAnimationFrame(resolve)); });
+EM_JS(void, NextAnimationFrame, (), {
+    Asyncify.handleSleep(wakeUp => requestAnimationFrame(() => {
+        try {
+            wakeUp();
+        } catch (error) {
+            if (!(error instanceof ExitStatus)) {
+                throw error;
+            }
+        }
+    }));
+});
 // clang-format on
 
 // The page composites the canvas with its alpha, while a desktop window is
