@@ -1,8 +1,9 @@
 if(EMSCRIPTEN)
-  # No libepoxy in the browser: the program's GL header is the web layer's
-  # (platform/web/include), its GL calls WebGL's and the layer's translations.
+  # No libepoxy in the browser: the program's GL header is platform/web/include's,
+  # its GL calls WebGL's and the translations of platform/webgl (web_gl).
   add_library(PkgConfig::EPOXY INTERFACE IMPORTED)
   target_include_directories(PkgConfig::EPOXY INTERFACE ${PROJECT_SOURCE_DIR}/platform/web/include)
+  target_link_libraries(PkgConfig::EPOXY INTERFACE web_gl)
 else()
   find_package(PkgConfig REQUIRED)
   pkg_check_modules(EPOXY REQUIRED IMPORTED_TARGET epoxy)

@@ -10,15 +10,12 @@ set(ORVANE_WEB_LINK_OPTIONS
   # at each swap and at each PeekMessageA with no frame swapped since.
   -sASYNCIFY
   -sASYNCIFY_IMPORTS=NextAnimationFrame
-  # Only the functions that can be on the stack then are instrumented: those
-  # that reach the waits by direct calls, and, of the indirect calls, the one
-  # that can reach them: DispatchMessageA's call of a window procedure that
-  # shows a message box. Window procedures are found by name (*WndProc*,
-  # *WindowProcedure*); one named otherwise must not show a box while a
-  # message is dispatched to it. The other indirect calls (SDL's drivers,
-  # the standard library's) never wait.
-  -sASYNCIFY_IGNORE_INDIRECT=1
-  -sASYNCIFY_ADD=DispatchMessageA*,*WndProc*,*WindowProcedure*
+  # SDL's functions are not instrumented: SDL never calls back into the
+  # layer, and its own yields are turned off (platform/src/web/BrowserTurns.cpp).
+  # Leaving out indirect calls as well (ASYNCIFY_IGNORE_INDIRECT) would save
+  # 130 KB more, but then every window procedure, std::function and lambda
+  # that can reach a wait would have to be listed by name.
+  -sASYNCIFY_REMOVE=SDL_*,Emscripten_*,Blit*
   # exit() ends the runtime and hands its code to Module.onExit.
   -sEXIT_RUNTIME=1
   # The files come from a package loaded by a script of its own.

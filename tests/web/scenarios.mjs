@@ -534,7 +534,9 @@ const scenarios = {
 
   // A program of cases: each prints "ok NAME" or "not ok NAME: why".
   async cases(page, messages) {
-    const ended = await until('the cases to end', () => exitCode(page), 60);
+    const ended = await until('the cases to end', () => exitCode(page), 60).catch(error => {
+      throw new Failure(`${error.message}; the console's last lines: ${messages.slice(-5).join(' | ')}`);
+    });
     const cases = messages.filter(line => /^(ok|not ok) /.test(line));
     check(cases.length > 0, 'no case reported');
     const failed = cases.filter(line => line.startsWith('not ok'));

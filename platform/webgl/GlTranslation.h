@@ -21,6 +21,8 @@ void emscripten_glDrawArrays(GLenum mode, GLint first, GLsizei count);
 void emscripten_glDrawElements(GLenum mode, GLsizei count, GLenum type, const void* indices);
 void emscripten_glEnable(GLenum capability);
 GLenum emscripten_glGetError(void);
+void emscripten_glGetBooleanv(GLenum name, GLboolean* values);
+void emscripten_glGetFloatv(GLenum name, GLfloat* values);
 GLboolean emscripten_glIsEnabled(GLenum capability);
 void emscripten_glLinkProgram(GLuint program);
 void emscripten_glShaderSource(GLuint shader, GLsizei count, const GLchar* const* text, const GLint* lengths);
@@ -97,10 +99,6 @@ void NotTranslated(const char* call, GLenum error);
 void DrawLinesAsQuads(const std::vector<GLuint>& segmentEnds);
 // Drops the line quads read from a buffer whose contents change or go.
 void ForgetLineQuads(GLuint source);
-
-// Before a swap, the frame complete: nothing in the program; the test build
-// links one of its own (tests/web/PageProbe.cpp).
-void InspectFinishedFrame();
 
 }  // namespace web_gl
 

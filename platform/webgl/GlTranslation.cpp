@@ -1,7 +1,9 @@
 // The fixed-function calls of OpenGL 2.0 that WebGL lacks, on WebGL: client
 // arrays as vertex attributes, polygon mode and line width and smoothing as
-// state that the draw calls act on, shader text rewritten at glShaderSource.
-// Calls the layer cannot translate record an error and say so.
+// state that the draw calls act on, shader text rewritten at glShaderSource;
+// the state read back (capabilities, colour mask, clear colour) answered from
+// what was set, as each of WebGL's getters waits for the GPU process. Calls
+// the layer cannot translate record an error and say so.
 #include "GlTranslation.h"
 #include "GlslTranslation.h"
 
@@ -182,18 +184,11 @@ void NotTranslated(const char* call, GLenum error)
     RecordError(error);
 }
 
-__attribute__((weak)) void InspectFinishedFrame() {}
-
 }  // namespace web_gl
 
 using namespace web_gl;
 
 extern "C" {
-
-int epoxy_gl_version(void)
-{
-    return 20;
-}
 
 void glEnableClientState(GLenum array)
 {
@@ -268,6 +263,24 @@ GLboolean glIsEnabled(GLenum capability)
         return emscripten_glIsEnabled(capability);  // WebGL's answer to what it does not know
     }
     return Enabled(capability) ? GL_TRUE : GL_FALSE;
+}
+
+void glGetBooleanv(GLenum name, GLboolean* values)
+{
+    if (name == GL_COLOR_WRITEMASK && values != nullptr) {
+        std::copy(State().colorMask, State().colorMask + 4, values);
+        return;
+    }
+    emscripten_glGetBooleanv(name, values);
+}
+
+void glGetFloatv(GLenum name, GLfloat* values)
+{
+    if (name == GL_COLOR_CLEAR_VALUE && values != nullptr) {
+        std::copy(State().clearColor, State().clearColor + 4, values);
+        return;
+    }
+    emscripten_glGetFloatv(name, values);
 }
 
 void glColorMask(GLboolean red, GLboolean green, GLboolean blue, GLboolean alpha)
