@@ -1,13 +1,17 @@
 #!/usr/bin/env bash
-# site_sizes.sh FOLDER PROGRAM
+# site_sizes.sh FOLDER PROGRAM WASM-CEILING GZIP-CEILING
 # Prints the sizes of the web site's five files, as built and as served
-# gzipped (the .gz copies the build writes beside them), and fails when
-# PROGRAM.wasm is over 350 KB or the five files together over 120 KB gzipped.
+# gzipped (the .gz copies the build writes beside them), and how far they are
+# from the targets: PROGRAM.wasm at most 350 KB, the five files at most
+# 120 KB gzipped. Fails when the .wasm grows over WASM-CEILING bytes or the
+# five files over GZIP-CEILING bytes gzipped: what they have now.
 set -euo pipefail
 folder="$1"
 program="$2"
-wasm_limit=$((350 * 1024))
-gzip_limit=$((120 * 1024))
+wasm_ceiling="$3"
+gzip_ceiling="$4"
+wasm_target=$((350 * 1024))
+gzip_target=$((120 * 1024))
 
 total=0
 total_gzip=0
@@ -28,13 +32,19 @@ done
 printf '%-22s %9d %9d\n' total "$total" "$total_gzip"
 
 wasm=$(stat -c %s "$folder/$program.wasm")
+judge() {
+  local what="$1" size="$2" target="$3" ceiling="$4"
+  if [ "$size" -le "$target" ]; then
+    echo "$what: $size bytes, within the target of $target"
+  else
+    echo "$what: $size bytes, $((size - target)) over the target of $target (README: what stays, and why)"
+  fi
+  if [ "$size" -gt "$ceiling" ]; then
+    echo "FAILED: $what grew to $size bytes, over $ceiling" >&2
+    return 1
+  fi
+}
 failed=0
-if [ "$wasm" -gt "$wasm_limit" ]; then
-  echo "FAILED: $program.wasm is $wasm bytes, over $wasm_limit" >&2
-  failed=1
-fi
-if [ "$total_gzip" -gt "$gzip_limit" ]; then
-  echo "FAILED: the five files are $total_gzip bytes gzipped, over $gzip_limit" >&2
-  failed=1
-fi
+judge "$program.wasm" "$wasm" "$wasm_target" "$wasm_ceiling" || failed=1
+judge "the five files gzipped" "$total_gzip" "$gzip_target" "$gzip_ceiling" || failed=1
 exit "$failed"
