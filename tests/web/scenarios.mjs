@@ -102,7 +102,7 @@ async function startBrowser(profile, display) {
   if (process.getuid?.() === 0) {
     args.push('--no-sandbox');
   }
-  return puppeteer.launch({ executablePath: chromium, headless: true, args, defaultViewport: viewport });
+  return puppeteer.launch({ executablePath: chromium, headless: true, args, defaultViewport: viewport, protocolTimeout: 60000 });
 }
 
 // The page's canvas as a PNG file.
