@@ -1,11 +1,9 @@
-// The web layer's OpenGL 2.0 over WebGL, call by call, against the pixels
-// WebGL draws: each case draws into a 256x256 canvas and reads back what
-// landed. Runs in the browser; prints "ok NAME" or "not ok NAME: why" for
-// every case and exits with the number of failures.
-#include "TestWindow.h"
-
-#include <windows.h>
-
+// OpenGL 2.0 over WebGL (web_gl), call by call, against the pixels WebGL
+// draws: each case draws into the canvas's lower-left 256x256 pixels and
+// reads back what landed. Runs in the browser on a context of its own, with
+// no window layer; prints "ok NAME" or "not ok NAME: why" for every case and
+// exits with the number of failures.
+#include <emscripten/html5.h>
 #include <epoxy/gl.h>
 
 #include <cmath>
@@ -329,34 +327,21 @@ std::vector<Case> Cases(GLuint colour, GLuint texCoord, GLuint precision)
     };
 }
 
-// The pixel format is set while the window is being created, as the demo
-// does: the page's canvas is then the window's one drawing surface.
-LRESULT CALLBACK WindowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
-{
-    if (message == WM_CREATE) {
-        HDC deviceContext = GetDC(window);
-        PIXELFORMATDESCRIPTOR format{};
-        format.nSize = sizeof(format);
-        format.nVersion = 1;
-        format.dwFlags = PFD_DRAW_TO_WINDOW | PFD_SUPPORT_OPENGL | PFD_DOUBLEBUFFER;
-        format.cColorBits = 32;
-        format.cDepthBits = 16;
-        format.cStencilBits = 8;
-        SetPixelFormat(deviceContext, ChoosePixelFormat(deviceContext, &format), &format);
-        ReleaseDC(window, deviceContext);
-        return 0;
-    }
-    return DefWindowProcA(window, message, wParam, lParam);
-}
-
 }  // namespace
 
-int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int)
+int main()
 {
-    HWND window = CreateTestWindow(instance, "GL translation tests", WindowProcedure, size);
-    HDC deviceContext = GetDC(window);
-    if (!wglMakeCurrent(deviceContext, wglCreateContext(deviceContext))) {
-        std::printf("not ok no GL context\n");
+    // The canvas's context as the demo's page makes it: alpha, depth and
+    // stencil, no antialiasing.
+    EmscriptenWebGLContextAttributes attributes;
+    emscripten_webgl_init_context_attributes(&attributes);
+    attributes.alpha = EM_TRUE;
+    attributes.depth = EM_TRUE;
+    attributes.stencil = EM_TRUE;
+    attributes.antialias = EM_FALSE;
+    const EMSCRIPTEN_WEBGL_CONTEXT_HANDLE context = emscripten_webgl_create_context("#canvas", &attributes);
+    if (context <= 0 || emscripten_webgl_make_context_current(context) != EMSCRIPTEN_RESULT_SUCCESS) {
+        std::printf("not ok no WebGL context\n");
         return 1;
     }
     const GLuint colour = Program(colourVertex, colourFragment);
