@@ -5,6 +5,8 @@
 // exits with the number of failures.
 #include <emscripten/html5.h>
 #include <epoxy/gl.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <cstdio>
@@ -138,6 +140,38 @@ std::string ExpectError(GLenum expected)
     char text[96];
     std::snprintf(text, sizeof(text), "glGetError gave 0x%04X, expected 0x%04X", error, expected);
     return Expect(error == expected, text);
+}
+
+// What `call` writes on standard error, through a file in the browser's
+// memory standing in for descriptor 2 meanwhile.
+std::string StandardErrorOf(const std::function<void()>& call)
+{
+    std::fflush(stderr);
+    const int standardError = dup(2);
+    const int file = open("/standard-error", O_CREAT | O_TRUNC | O_RDWR, 0600);
+    dup2(file, 2);
+    call();
+    std::fflush(stderr);
+    dup2(standardError, 2);
+    close(standardError);
+    std::string said;
+    char chunk[256];
+    lseek(file, 0, SEEK_SET);
+    for (ssize_t length = read(file, chunk, sizeof chunk); length > 0; length = read(file, chunk, sizeof chunk)) {
+        said.append(chunk, static_cast<size_t>(length));
+    }
+    close(file);
+    return said;
+}
+
+// A call the translation does not translate names itself on standard error,
+// so that it never passes unnoticed; a translated one says nothing there.
+std::string ExpectSaid(const std::string& name, const std::string& said)
+{
+    const bool untranslated = name.rfind("untranslated: ", 0) == 0;
+    const bool named = said.find(" is not translated") != std::string::npos;
+    return Expect(named == untranslated,
+                  untranslated ? "nothing said on standard error" : "standard error said \"" + said + "\"");
 }
 
 std::vector<Case> Cases(GLuint colour, GLuint texCoord, GLuint precision)
@@ -362,7 +396,11 @@ int main()
     for (const Case& test : Cases(colour, texCoord, precision)) {
         while (glGetError() != GL_NO_ERROR) {
         }
-        const std::string why = test.run();
+        std::string why;
+        const std::string said = StandardErrorOf([&] { why = test.run(); });
+        if (why.empty()) {
+            why = ExpectSaid(test.name, said);
+        }
         std::printf("%s %s%s%s\n", why.empty() ? "ok" : "not ok", test.name, why.empty() ? "" : ": ", why.c_str());
         failures += why.empty() ? 0 : 1;
     }
