@@ -3,10 +3,10 @@
 // reads back what landed. Runs in the browser on a context of its own, with
 // no window layer; prints "ok NAME" or "not ok NAME: why" for every case and
 // exits with the number of failures.
+#include "StandardError.h"
+
 #include <emscripten/html5.h>
 #include <epoxy/gl.h>
-#include <fcntl.h>
-#include <unistd.h>
 
 #include <cmath>
 #include <cstdio>
@@ -140,28 +140,6 @@ std::string ExpectError(GLenum expected)
     char text[96];
     std::snprintf(text, sizeof(text), "glGetError gave 0x%04X, expected 0x%04X", error, expected);
     return Expect(error == expected, text);
-}
-
-// What `call` writes on standard error, through a file in the browser's
-// memory standing in for descriptor 2 meanwhile.
-std::string StandardErrorOf(const std::function<void()>& call)
-{
-    std::fflush(stderr);
-    const int standardError = dup(2);
-    const int file = open("/standard-error", O_CREAT | O_TRUNC | O_RDWR, 0600);
-    dup2(file, 2);
-    call();
-    std::fflush(stderr);
-    dup2(standardError, 2);
-    close(standardError);
-    std::string said;
-    char chunk[256];
-    lseek(file, 0, SEEK_SET);
-    for (ssize_t length = read(file, chunk, sizeof chunk); length > 0; length = read(file, chunk, sizeof chunk)) {
-        said.append(chunk, static_cast<size_t>(length));
-    }
-    close(file);
-    return said;
 }
 
 // A call the translation does not translate names itself on standard error,
