@@ -2,6 +2,8 @@
 // recorded form the tests use, and Win32's "Error" caption for a null one.
 #include "WindowFixture.h"
 
+#include <epoxy/gl.h>
+
 #include <signal.h>
 #include <spawn.h>
 #include <sys/stat.h>
@@ -13,8 +15,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <iterator>
+#include <optional>
 #include <string>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -233,24 +238,74 @@ TEST_F(MessageBox, AQuitEndsTheBoxWithinASecondWithSigtermIgnored)
 
 // A zenity that exits 1 without showing anything, as it does where it finds
 // no display, where SDL's own box cannot show either (on X11: the box's
-// process finds none, while the layer keeps its own): the box was never
-// seen, so its text goes to standard error.
+// process finds none, while the layer keeps its own): no box is seen while
+// it is in place.
+class ZenityThatShowsNothing {
+public:
+    ZenityThatShowsNothing()
+    {
+        if (mkdtemp(folder) != nullptr) {
+            std::ofstream(zenity()) << "#!/bin/sh\nexit 1\n";
+            chmod(zenity().c_str(), 0755);
+            path.emplace("PATH", std::string(folder) + ":" + std::getenv("PATH"));
+            display.emplace("DISPLAY", ":nowhere");
+        }
+    }
+    ~ZenityThatShowsNothing()
+    {
+        unlink(zenity().c_str());
+        rmdir(folder);
+    }
+    ZenityThatShowsNothing(const ZenityThatShowsNothing&) = delete;
+    ZenityThatShowsNothing& operator=(const ZenityThatShowsNothing&) = delete;
+    bool InPlace() const { return path.has_value(); }
+
+private:
+    std::string zenity() const { return std::string(folder) + "/zenity"; }
+    char folder[27] = "/tmp/orvane-zenity-XXXXXX";
+    std::optional<ScopedVariable> path;
+    std::optional<ScopedVariable> display;
+};
+
+// The box was never seen, so its text goes to standard error.
 TEST_F(MessageBox, AZenityThatShowsNothingLeavesTheTextOnStandardError)
 {
     ASSERT_NE(MakeWindow(), nullptr) << "the layer is on no display";
-    char folder[] = "/tmp/orvane-zenity-XXXXXX";
-    ASSERT_NE(mkdtemp(folder), nullptr);
-    const std::string zenity = std::string(folder) + "/zenity";
-    std::ofstream(zenity) << "#!/bin/sh\nexit 1\n";
-    chmod(zenity.c_str(), 0755);
+    const ZenityThatShowsNothing zenity;
+    ASSERT_TRUE(zenity.InPlace());
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(MessageBoxA(nullptr, "OPENGL DID NOT INIT", "Orvane Demo!", MB_OK), IDOK);
+    const std::string errors = ::testing::internal::GetCapturedStderr();
+    EXPECT_NE(errors.find("Orvane Demo!: OPENGL DID NOT INIT\n"), std::string::npos) << errors;
+}
+
+// Where every window is OpenGL's (Wayland), a box's owner that never drew
+// gets one black frame first, from a context of the layer's own: after the
+// box, the program's context is current again with its state as it was.
+TEST_F(MessageBox, TheOwnersFirstFrameLeavesTheProgramsContextCurrentWithItsState)
+{
+    HWND window = MakeWindow(&programFormat);
+    ASSERT_NE(window, nullptr) << "the layer is on no display";
+    ShowWindow(window, SW_SHOW);
+    HDC deviceContext = GetDC(window);
+    HGLRC context = wglCreateContext(deviceContext);
+    ASSERT_TRUE(wglMakeCurrent(deviceContext, context));
+    glClearColor(0.25f, 0.5f, 0.75f, 1.0f);
+    GLfloat clear[4] = {};
+    glGetFloatv(GL_COLOR_CLEAR_VALUE, clear);
     {
-        ScopedVariable path("PATH", std::string(folder) + ":" + std::getenv("PATH"));
-        ScopedVariable display("DISPLAY", ":nowhere");
+        const ZenityThatShowsNothing zenity;
+        ASSERT_TRUE(zenity.InPlace());
         ::testing::internal::CaptureStderr();
-        EXPECT_EQ(MessageBoxA(nullptr, "OPENGL DID NOT INIT", "Orvane Demo!", MB_OK), IDOK);
-        const std::string errors = ::testing::internal::GetCapturedStderr();
-        EXPECT_NE(errors.find("Orvane Demo!: OPENGL DID NOT INIT\n"), std::string::npos) << errors;
+        MessageBoxA(window, "After the first frame", "Orvane Test Box", MB_OK);
+        ::testing::internal::GetCapturedStderr();
     }
-    unlink(zenity.c_str());
-    rmdir(folder);
+    std::fill(std::begin(clear), std::end(clear), -1.0f);
+    glGetFloatv(GL_COLOR_CLEAR_VALUE, clear);
+    EXPECT_EQ(std::vector<GLfloat>(std::begin(clear), std::end(clear)),
+              (std::vector<GLfloat>{0.25f, 0.5f, 0.75f, 1.0f}))
+        << "the clear colour read back is not the program's";
+    wglMakeCurrent(nullptr, nullptr);
+    wglDeleteContext(context);
+    ReleaseDC(window, deviceContext);
 }
