@@ -4,6 +4,7 @@
 
 #include <epoxy/gl.h>
 
+#include <pthread.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/stat.h>
@@ -14,6 +15,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <optional>
@@ -198,20 +200,52 @@ TEST_F(MessageBox, TheModalLoopDispatchesAndDropsTheOwnersInputUntilAQuitClosesI
     EXPECT_EQ(message.message, static_cast<UINT>(WM_KEYDOWN));
 }
 
-// SIGTERM ignored, as a program may inherit it through exec: a quit still
-// ends the box within a second, and MessageBoxA returns.
+// The signals blocked and ignored by this process's children (the box's
+// process), as /proc shows them, one "blocked MASK ignored MASK" each. Only
+// signals 1 to 31 count: glibc's own above them are beyond a spawn's reach.
+std::string ChildrensSignalSets()
+{
+    std::string sets;
+    for (const auto& task : std::filesystem::directory_iterator("/proc/self/task")) {
+        std::ifstream children(task.path() / "children");
+        for (pid_t child = 0; children >> child;) {
+            std::ifstream status("/proc/" + std::to_string(child) + "/status");
+            for (std::string line; std::getline(status, line);) {
+                if (line.rfind("SigBlk:", 0) == 0 || line.rfind("SigIgn:", 0) == 0) {
+                    const unsigned long long mask = std::stoull(line.substr(7), nullptr, 16) & 0x7fffffffULL;
+                    sets += (line[3] == 'B' ? "blocked " : " ignored ") + std::to_string(mask);
+                }
+            }
+        }
+    }
+    return sets;
+}
+
+// SIGTERM ignored and blocked, and SIGHUP ignored (nohup), as a program may
+// inherit them through exec: the box's process starts with no signal blocked
+// or ignored, a quit still ends the box within a second, and MessageBoxA
+// returns.
 TEST_F(MessageBox, AQuitEndsTheBoxWithinASecondWithSigtermIgnored)
 {
     const std::string caption = "Orvane Quit Box";
     struct sigaction ignore {};
     struct sigaction previous {};
     ignore.sa_handler = SIG_IGN;
+    struct sigaction previousHangUp {};
     sigaction(SIGTERM, &ignore, &previous);
+    sigaction(SIGHUP, &ignore, &previousHangUp);
+    sigset_t term;
+    sigset_t previousMask;
+    sigemptyset(&term);
+    sigaddset(&term, SIGTERM);
+    pthread_sigmask(SIG_BLOCK, &term, &previousMask);
     HWND window = MakeWindow();
     std::chrono::steady_clock::time_point quitAt{};
+    std::string boxSignalSets;
     const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(30);
     onMessage = [&](HWND target, UINT message, WPARAM wParam, LPARAM lParam) {
         if (message == WM_USER && WindowNamedIsShown(caption)) {
+            boxSignalSets = ChildrensSignalSets();
             quitAt = std::chrono::steady_clock::now();
             PostQuitMessage(0);
         } else if (message == WM_USER && std::chrono::steady_clock::now() > giveUp) {
@@ -227,8 +261,11 @@ TEST_F(MessageBox, AQuitEndsTheBoxWithinASecondWithSigtermIgnored)
     MessageBoxA(window, "Quit while shown", caption.c_str(), MB_OK);
 
     const auto returned = std::chrono::steady_clock::now() - quitAt;
+    pthread_sigmask(SIG_SETMASK, &previousMask, nullptr);
     sigaction(SIGTERM, &previous, nullptr);
+    sigaction(SIGHUP, &previousHangUp, nullptr);
     ASSERT_NE(quitAt, std::chrono::steady_clock::time_point{}) << "the box never showed";
+    EXPECT_EQ(boxSignalSets, "blocked 0 ignored 0");
     EXPECT_LT(returned, std::chrono::seconds(1));
     while (WindowNamedIsShown(caption) && std::chrono::steady_clock::now() - quitAt < std::chrono::seconds(1)) {
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
