@@ -7,11 +7,7 @@
 set -uo pipefail
 box="$1"
 out="$2"
-
-fail() {
-  echo "FAIL: $*" >&2
-  exit 1
-}
+source "$(dirname "${BASH_SOURCE[0]}")/../support/helpers.sh"
 
 rm -rf "$out" && mkdir -p "$out" || fail "cannot make $out"
 sleep 0 &

@@ -6,25 +6,14 @@
 #   display_lost.sh DEMO
 set -uo pipefail
 demo="$1"
+source "$(dirname "${BASH_SOURCE[0]}")/../support/helpers.sh"
 work="$(mktemp -d)"
-server=""
-pid=""
-trap '[ -n "$pid" ] && kill -KILL "$pid" 2>/dev/null; [ -n "$server" ] && kill -KILL "$server" 2>/dev/null; rm -rf "$work"' EXIT
+run_on_exit 'rm -rf "$work"'
 
-fail() {
-  echo "FAIL: $*" >&2
-  exit 1
-}
-
-# Waits for a window titled "Orvane Demo!" of the size given as a regular
-# expression.
-await_window() {
-  for _ in $(seq 1 100); do
-    xwininfo -root -tree 2>/dev/null | grep -E "\"Orvane Demo!\": .* $1\+" >/dev/null && return 0
-    kill -0 "$pid" 2>/dev/null || return 1
-    sleep 0.1
-  done
-  return 1
+# shown SIZE: whether a window titled "Orvane Demo!" has a size that the
+# regular expression SIZE matches.
+shown() {
+  demo_titled_windows | awk '{print $2}' | grep -qxE "$1"
 }
 
 # run_and_lose_display NAME BOX_SIZE [VARIABLE=VALUE...]: BOX_SIZE is the
@@ -32,36 +21,32 @@ await_window() {
 run_and_lose_display() {
   local name="$1" box="$2" status
   shift 2
-  mkfifo "$work/$name.display"
-  # A server of our own, which the test kills; it picks a free display number.
-  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$work/$name.display" 2>/dev/null &
-  server=$!
-  read -r -t 30 number <"$work/$name.display" || fail "$name: Xvfb did not start"
-  export DISPLAY=":$number"
+  # A server of our own, which the test kills.
+  start_xvfb "$work" -screen 0 1280x1024x24 || fail "$name: Xvfb did not start"
+  server=$xvfb_pid
+  stop_on_exit "$server"
 
   (cd "$(dirname "$demo")" && exec env "$@" "$demo") 2>"$work/$name.err" &
   pid=$!
-  await_window 1024x768 || fail "$name: no window appeared"
+  stop_on_exit "$pid"
+  await_window 10 --onlyvisible --name '^Orvane Demo!$' >/dev/null || fail "$name: no window appeared"
   if [ -n "$box" ]; then
-    await_window "$box" || fail "$name: no box appeared"
+    await 10 shown "$box" || fail "$name: no box appeared"
   fi
   sleep 0.5
   kill -0 "$pid" 2>/dev/null || fail "$name: the demo ended before its display went away"
 
-  kill -KILL "$server"
-  wait "$server" 2>/dev/null
-  server=""
+  stop "$server" KILL
   for _ in $(seq 1 50); do
     kill -0 "$pid" 2>/dev/null || break
     sleep 0.1
   done
   kill -0 "$pid" 2>/dev/null && fail "$name: the demo still runs five seconds after its display went away"
-  wait "$pid"
+  await_exit 1 "$pid"
   status=$?
-  pid=""
   cat "$work/$name.err" >&2
   [ "$status" = 2 ] || fail "$name: exit code $status, expected 2"
-  grep -q "display :$number went away" "$work/$name.err" || fail "$name: no word on standard error of the display going away"
+  grep -qF "display $DISPLAY went away" "$work/$name.err" || fail "$name: no word on standard error of the display going away"
   echo "$name: ended with exit code 2, saying why"
 }
 
