@@ -5,6 +5,8 @@
 #   message_box.sh killed   DEMO SHADERS OUT
 #   message_box.sh replaced DEMO SHADERS OUT
 #   message_box.sh no-helper DEMO SHADERS OUT
+#   message_box.sh closed-stderr DEMO SHADERS OUT
+#   message_box.sh closed-all DEMO SHADERS OUT
 # killed: the demo is killed with SIGKILL while the box is up; within a
 # second no window titled "Orvane Demo!" and no running process of the box's
 # group is left.
@@ -15,6 +17,11 @@
 # no-helper: the demo runs from a copy in OUT/run without orvane-message-box
 # beside it; both boxes' texts reach standard error at once, no box window
 # appears, the demo runs on, and Escape ends it with exit code 1.
+# closed-stderr, closed-all: the demo starts with standard error closed, or
+# with standard input, output and error all closed. With its box program both
+# boxes come up with their texts and Return closes each; without it the texts
+# have nowhere to go. Either way each closed descriptor is open on /dev/null
+# in the demo, and Escape then ends it with exit code 1 within 5 s.
 set -uo pipefail
 scenario="$1"
 demo="$2"
@@ -62,6 +69,46 @@ await_box() {
 # Processes of the group that still run; ended ones wait for their reaper.
 group_members() {
   ps -eo pid=,pgid=,stat= | awk -v group="$1" '$2 == group && $3 !~ /^Z/ {print $1}'
+}
+
+# Starts the demo of run_folder in the background with the descriptors of
+# the scenario closed, and checks that it has each of them on /dev/null.
+start_demo() {
+  local closed descriptor
+  case "$scenario" in
+  closed-stderr)
+    closed="2"
+    ./orvane-demo 2>&- &
+    ;;
+  closed-all)
+    closed="0 1 2"
+    ./orvane-demo <&- >&- 2>&- &
+    ;;
+  esac
+  pid=$!
+  xdotool search --sync --pid "$pid" --name '^Orvane Demo!$' >/dev/null || fail "no demo window"
+  for descriptor in $closed; do
+    [ "$(readlink "/proc/$pid/fd/$descriptor")" = /dev/null ] ||
+      fail "descriptor $descriptor, closed at start, is $(readlink "/proc/$pid/fd/$descriptor") in the demo, not /dev/null"
+  done
+}
+
+# Presses Escape on the demo's window and checks that it ends with code 1
+# within 5 s.
+quit_with_escape() {
+  local window code
+  window="$(xdotool search --sync --pid "$pid" --name '^Orvane Demo!$' | head -n 1)" || fail "no demo window"
+  kill -0 "$pid" 2>/dev/null || fail "the demo ended before Escape"
+  xdotool key --window "$window" Escape || fail "xdotool could not press Escape"
+  for _ in $(seq 1 50); do
+    kill -0 "$pid" 2>/dev/null || break
+    sleep 0.1
+  done
+  kill -0 "$pid" 2>/dev/null && fail "the demo still runs 5 s after Escape ($1)"
+  wait "$pid"
+  code=$?
+  pid=""
+  [ "$code" -eq 1 ] || fail "exit code $code after Escape, not 1 ($1)"
 }
 
 cd "$run_folder" || fail "no folder $run_folder"
@@ -113,6 +160,18 @@ no-helper)
   code=$?
   pid=""
   [ "$code" -eq 1 ] || fail "exit code $code after Escape, not 1"
+  ;;
+closed-stderr | closed-all)
+  cp "$demo" "$(dirname "$demo")/orvane-message-box" . || fail "cannot copy the demo into $run_folder"
+  start_demo
+  await_box "BASIC SHADER DID NOT LOAD" >/dev/null || fail "no box showing \"BASIC SHADER DID NOT LOAD\" appeared"
+  xdotool key --window "$(box_windows | head -n 1)" Return || fail "xdotool could not press Return"
+  await_box "OPENGL DID NOT INIT" >/dev/null || fail "no box showing \"OPENGL DID NOT INIT\" appeared"
+  xdotool key --window "$(box_windows | head -n 1)" Return || fail "xdotool could not press Return"
+  quit_with_escape "with the box program"
+  rm orvane-message-box
+  start_demo
+  quit_with_escape "without the box program"
   ;;
 *)
   fail "unknown scenario $scenario"
