@@ -38,8 +38,9 @@ bool ReadSource(const char* path, char* source)
         close(descriptor);
         return false;
     }
-    std::fread(source, 1, static_cast<size_t>(status.st_size), file);
-    const bool readFailed = std::ferror(file) != 0;
+    // Text mode may deliver fewer characters than the file has bytes.
+    const size_t size = static_cast<size_t>(status.st_size);
+    const bool readFailed = std::fread(source, 1, size, file) < size && std::ferror(file) != 0;
     std::fclose(file);
     return !readFailed;
 }
