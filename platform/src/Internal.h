@@ -128,6 +128,18 @@ using ProtocolErrorKind = std::tuple<int, int, int>;
 struct ProtocolErrors {
     std::set<ProtocolErrorKind> reported;
     int caught = 0;
+    // Native windows of the layer's that another program destroyed, by the
+    // window system's id: the errors their later use causes are expected.
+    std::set<unsigned long> lostWindows;
+    // Reports of errors on a native window of the layer's, held until it is
+    // known whether the window is still there.
+    struct HeldReport {
+        unsigned long window;
+        ProtocolErrorKind kind;
+        std::string text;
+    };
+    std::vector<HeldReport> heldReports;
+    int glxRequest = 0;  // GLX's major request code, once known
 };
 
 // Everything the layer keeps between calls.
@@ -150,6 +162,10 @@ struct LayerState {
 
     std::map<uintptr_t, SDL_GLContext> contexts;
     HGLRC currentContext = nullptr;
+    // Current when another program destroyed their window: a driver may not
+    // survive deleting them (zink frees the killed swapchain twice), so they
+    // go with the process.
+    std::set<HGLRC> contextsKeptToTheEnd;
     std::vector<PIXELFORMATDESCRIPTOR> chosenFormats;  // pixel format n is entry n - 1
     // Set: what wglMakeCurrent takes for the context's GL_VERSION (a test control).
     std::optional<std::string> glVersionAnswer;
@@ -188,6 +204,15 @@ const VideoCapabilities& Video();
 // reported there, each kind of error once, and the process goes on.
 constexpr int displayLostExitCode = 2;
 void WatchDisplayConnection();
+// A native window destroyed by another program, as an event (an X
+// DestroyNotify) or a refused request on it tell, is lost: TakeLostWindow
+// gives each such window once, and CloseLostWindow destroys it as
+// DestroyWindow does, with a line on standard error.
+void NoteNativeEvent(const SDL_Event& event);
+HWND TakeLostWindow();
+void CloseLostWindow(HWND window);
+// Lets go of a lost native window without waiting for the window system.
+void DestroyLostNativeWindow(SDL_Window* native);
 // Runs call with the X protocol errors it causes on the window's display
 // caught instead of reported: false if there was one. Off X it only runs call.
 bool SucceedsWithoutProtocolErrors(SDL_Window* window, const std::function<void()>& call);
@@ -218,6 +243,9 @@ void SendSize(HWND window);
 // Native windows.
 bool CreateNativeWindow(WindowRecord& record, const PIXELFORMATDESCRIPTOR* glFormat);
 void ReleaseNativeWindow(WindowRecord& record);
+// Moves the current GL context off the record's native window, which
+// another program destroyed, so that no GL call uses that drawable again.
+void RetireLostNativeWindow(WindowRecord& record);
 // The style the window's frame was last computed from, and computing it anew.
 LONG FrameStyle(const WindowRecord& record);
 void ApplyBorder(WindowRecord& record);

@@ -89,8 +89,9 @@ auto Fields(const HandleCounters& h)
 auto Fields(const LayerState& s)
 {
     return std::tie(s.zOrder, s.retiredNativeWindows, s.windowCreationFails, s.activeWindow, s.quitPending, s.quitCode,
-                    s.contexts, s.currentContext, s.glVersionAnswer, s.protocolErrors.reported, s.protocolErrors.caught,
-                    s.outstandingDeviceContexts, s.cursorCounter);
+                    s.contexts, s.currentContext, s.contextsKeptToTheEnd, s.glVersionAnswer, s.protocolErrors.reported,
+                    s.protocolErrors.caught, s.protocolErrors.lostWindows, s.outstandingDeviceContexts,
+                    s.cursorCounter);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "Internal.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 
 namespace platform_internal {
@@ -216,6 +217,25 @@ BOOL DestroyWindow(HWND window)
     SendToProcedure(window, WM_NCDESTROY, 0, 0);
     UnlinkWindow(window);
     return TRUE;
+}
+
+// No GL call may reach the lost window any more; the program's context
+// stays current, as Win32 keeps it after its window is gone.
+void platform_internal::CloseLostWindow(HWND window)
+{
+    WindowRecord* record = FindWindowRecord(window);
+    if (record == nullptr || record->destroying) {
+        return;
+    }
+    std::fprintf(stderr,
+                 "Another program destroyed the window \"%s\"; it is closed as if destroyed with DestroyWindow.\n",
+                 record->title.c_str());
+    std::fflush(stderr);
+    RetireLostNativeWindow(*record);
+    SDL_Window* lost = record->native;
+    record->native = nullptr;
+    DestroyWindow(window);
+    DestroyLostNativeWindow(lost);
 }
 
 BOOL IsWindow(HWND window)
