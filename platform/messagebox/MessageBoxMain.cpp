@@ -8,6 +8,7 @@
 
 #include <SDL.h>
 #include <fcntl.h>
+#include <pthread.h>
 #include <signal.h>
 #include <sys/prctl.h>
 #include <unistd.h>
@@ -26,6 +27,24 @@ void EndGroup(int)
     _exit(1);
 }
 
+pid_t forkingProcess = 0;
+
+void BeforeFork()
+{
+    forkingProcess = getpid();
+}
+
+// SDL's X11 box draws in a child it forks: that child, and any other, dies
+// with this process, also if it died before the death signal was set, so
+// none keeps a window after this process was killed alone.
+void InForkedChild()
+{
+    prctl(PR_SET_PDEATHSIG, SIGKILL);
+    if (getppid() != forkingProcess) {
+        _exit(1);
+    }
+}
+
 // From here on the group ends when this process is told to end, and when
 // the layer's process dies, also if it died before the death signal was set.
 void EndWithParent(pid_t parent)
@@ -35,6 +54,7 @@ void EndWithParent(pid_t parent)
     end.sa_handler = EndGroup;
     sigaction(SIGTERM, &end, nullptr);
     prctl(PR_SET_PDEATHSIG, SIGTERM);
+    pthread_atfork(BeforeFork, nullptr, InForkedChild);
     if (getppid() != parent) {
         EndGroup(0);
     }

@@ -5,6 +5,7 @@
 #   message_box.sh killed   DEMO SHADERS OUT
 #   message_box.sh replaced DEMO SHADERS OUT
 #   message_box.sh no-helper DEMO SHADERS OUT
+#   message_box.sh leader-killed DEMO SHADERS OUT
 #   message_box.sh closed-stderr DEMO SHADERS OUT
 #   message_box.sh closed-all DEMO SHADERS OUT
 # killed: the demo is killed with SIGKILL while the box is up; within a
@@ -17,6 +18,11 @@
 # no-helper: the demo runs from a copy in OUT/run without orvane-message-box
 # beside it; both boxes' texts reach standard error at once, no box window
 # appears, the demo runs on, and Escape ends it with exit code 1.
+# leader-killed: the box's process alone is killed with SIGKILL while its
+# box is up; within a second nothing of its group (SDL's X11 box draws in a
+# child it forks) and no box window is left, the box's text reaches standard
+# error, and the demo goes on to its next box; the demo is then killed, and
+# within a second nothing of that box is left either.
 # closed-stderr, closed-all: the demo starts with standard error closed, or
 # with standard input, output and error all closed. With its box program both
 # boxes come up with their texts and Return closes each; without it the texts
@@ -160,6 +166,30 @@ no-helper)
   code=$?
   pid=""
   [ "$code" -eq 1 ] || fail "exit code $code after Escape, not 1"
+  ;;
+leader-killed)
+  "$demo" 2>"$out/stderr" &
+  pid=$!
+  box="$(await_box "BASIC SHADER DID NOT LOAD")" || fail "no box appeared"
+  [ "$(group_members "$box" | wc -l)" -ge 2 ] || fail "the box $box has no process besides itself: $(group_members "$box")"
+  kill -KILL "$box"
+  for _ in $(seq 1 10); do
+    [ -z "$(group_members "$box")" ] && [ -z "$(box_windows)" ] && break
+    sleep 0.1
+  done
+  [ -z "$(group_members "$box")" ] || fail "processes of the box's group outlived it by a second: $(group_members "$box")"
+  [ -z "$(box_windows)" ] || fail "a window of the box outlived it by a second: $(box_windows)"
+  grep -qF "BASIC SHADER DID NOT LOAD" "$out/stderr" || fail "the killed box's text is not on standard error"
+  next="$(await_box "OPENGL DID NOT INIT")" || fail "the demo did not go on to its next box"
+  kill -KILL "$pid"
+  wait "$pid" 2>/dev/null
+  pid=""
+  for _ in $(seq 1 10); do
+    [ -z "$(box_windows)" ] && [ -z "$(group_members "$next")" ] && break
+    sleep 0.1
+  done
+  [ -z "$(box_windows)" ] || fail "a window of the box outlived the demo by a second: $(box_windows)"
+  [ -z "$(group_members "$next")" ] || fail "processes of the box's group outlived the demo by a second"
   ;;
 closed-stderr | closed-all)
   cp "$demo" "$(dirname "$demo")/orvane-message-box" . || fail "cannot copy the demo into $run_folder"
