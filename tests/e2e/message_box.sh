@@ -20,9 +20,9 @@
 # appears, the demo runs on, and Escape ends it with exit code 1.
 # leader-killed: the box's process alone is killed with SIGKILL while its
 # box is up; within a second nothing of its group (SDL's X11 box draws in a
-# child it forks) and no box window is left, the box's text reaches standard
-# error, and the demo goes on to its next box; the demo is then killed, and
-# within a second nothing of that box is left either.
+# child it forks) is left, the box's text reaches standard error, and the
+# demo goes on to its next box; the demo is then killed, and within a second
+# no box window and nothing of that box's group is left.
 # closed-stderr, closed-all: the demo starts with standard error closed, or
 # with standard input, output and error all closed. With its box program both
 # boxes come up with their texts and Return closes each; without it the texts
@@ -172,13 +172,14 @@ leader-killed)
   pid=$!
   box="$(await_box "BASIC SHADER DID NOT LOAD")" || fail "no box appeared"
   [ "$(group_members "$box" | wc -l)" -ge 2 ] || fail "the box $box has no process besides itself: $(group_members "$box")"
+  # The windows of a killed process go with its connection; the next box
+  # may come up at once, with the same window id.
   kill -KILL "$box"
   for _ in $(seq 1 10); do
-    [ -z "$(group_members "$box")" ] && [ -z "$(box_windows)" ] && break
+    [ -z "$(group_members "$box")" ] && break
     sleep 0.1
   done
   [ -z "$(group_members "$box")" ] || fail "processes of the box's group outlived it by a second: $(group_members "$box")"
-  [ -z "$(box_windows)" ] || fail "a window of the box outlived it by a second: $(box_windows)"
   grep -qF "BASIC SHADER DID NOT LOAD" "$out/stderr" || fail "the killed box's text is not on standard error"
   next="$(await_box "OPENGL DID NOT INIT")" || fail "the demo did not go on to its next box"
   kill -KILL "$pid"
