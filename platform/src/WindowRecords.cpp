@@ -232,10 +232,11 @@ void platform_internal::CloseLostWindow(HWND window)
                  record->title.c_str());
     std::fflush(stderr);
     RetireLostNativeWindow(*record);
+    // SDL would wait for the window to hide, which it never does.
     SDL_Window* lost = record->native;
     record->native = nullptr;
     DestroyWindow(window);
-    DestroyLostNativeWindow(lost);
+    SDL_DestroyWindow(lost);
 }
 
 BOOL IsWindow(HWND window)
