@@ -211,6 +211,8 @@ void WatchDisplayConnection();
 void NoteNativeEvent(const SDL_Event& event);
 HWND TakeLostWindow();
 void CloseLostWindow(HWND window);
+// Lets go of a lost native window without waiting for the window system.
+void DestroyLostNativeWindow(SDL_Window* native);
 // Runs call with the X protocol errors it causes on the window's display
 // caught instead of reported: false if there was one. Off X it only runs call.
 bool SucceedsWithoutProtocolErrors(SDL_Window* window, const std::function<void()>& call);

@@ -232,11 +232,10 @@ void platform_internal::CloseLostWindow(HWND window)
                  record->title.c_str());
     std::fflush(stderr);
     RetireLostNativeWindow(*record);
-    // SDL would wait for the window to hide, which it never does.
     SDL_Window* lost = record->native;
     record->native = nullptr;
     DestroyWindow(window);
-    SDL_DestroyWindow(lost);
+    DestroyLostNativeWindow(lost);
 }
 
 BOOL IsWindow(HWND window)

@@ -94,6 +94,24 @@ void NoteNativeEvent(const SDL_Event& event)
     }
 }
 
+// SDL hides a window before it destroys it and, for a window it takes for
+// mapped, waits for the UnmapNotify of its own unmapping, which a window no
+// longer there never gets: one put in Xlib's queue ends that wait at once
+// (SDL ignores it for a window it no longer has).
+void DestroyLostNativeWindow(SDL_Window* native)
+{
+    X11Window lost{};
+    if (FindX11Window(native, lost)) {
+        XEvent unmapped{};
+        unmapped.xunmap.type = UnmapNotify;
+        unmapped.xunmap.display = lost.display;
+        unmapped.xunmap.event = lost.window;
+        unmapped.xunmap.window = lost.window;
+        XPutBackEvent(lost.display, &unmapped);
+    }
+    SDL_DestroyWindow(native);
+}
+
 HWND TakeLostWindow()
 {
     SettleHeldReports();

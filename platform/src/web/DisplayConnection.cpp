@@ -14,6 +14,11 @@ HWND TakeLostWindow()
     return nullptr;
 }
 
+void DestroyLostNativeWindow(SDL_Window* native)
+{
+    SDL_DestroyWindow(native);
+}
+
 bool SucceedsWithoutProtocolErrors(SDL_Window*, const std::function<void()>& call)
 {
     call();
