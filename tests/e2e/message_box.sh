@@ -6,6 +6,7 @@
 #   message_box.sh replaced DEMO SHADERS OUT
 #   message_box.sh no-helper DEMO SHADERS OUT
 #   message_box.sh leader-killed DEMO SHADERS OUT
+#   message_box.sh descriptors DEMO SHADERS OUT
 #   message_box.sh closed-stderr DEMO SHADERS OUT
 #   message_box.sh closed-all DEMO SHADERS OUT
 # killed: the demo is killed with SIGKILL while the box is up; within a
@@ -23,6 +24,8 @@
 # child it forks) is left, the box's text reaches standard error, and the
 # demo goes on to its next box; the demo is then killed, and within a second
 # no box window and nothing of that box's group is left.
+# descriptors: the demo starts with descriptor 7 left open by its caller on
+# a file of its own; the box has no descriptor on that file.
 # closed-stderr, closed-all: the demo starts with standard error closed, or
 # with standard input, output and error all closed. With its box program both
 # boxes come up with their texts and Return closes each; without it the texts
@@ -191,6 +194,16 @@ leader-killed)
   done
   [ -z "$(box_windows)" ] || fail "a window of the box outlived the demo by a second: $(box_windows)"
   [ -z "$(group_members "$next")" ] || fail "processes of the box's group outlived the demo by a second"
+  ;;
+descriptors)
+  : >"$out/left-open"
+  "$demo" 2>"$out/stderr" 7<"$out/left-open" &
+  pid=$!
+  box="$(await_box "BASIC SHADER DID NOT LOAD")" || fail "no box appeared"
+  [ "$(readlink "/proc/$pid/fd/7")" = "$out/left-open" ] || fail "the demo itself did not get descriptor 7"
+  for descriptor in /proc/"$box"/fd/*; do
+    [ "$(readlink "$descriptor")" != "$out/left-open" ] || fail "the box has the caller's descriptor as ${descriptor##*/}"
+  done
   ;;
 closed-stderr | closed-all)
   cp "$demo" "$(dirname "$demo")/orvane-message-box" . || fail "cannot copy the demo into $run_folder"

@@ -1,7 +1,8 @@
 // The process of one message box: orvane-message-box beside the program's
 // executable, started with posix_spawn in a process group of its own, with
 // every signal at its default and none blocked, whatever the program
-// inherited (SIGCHLD or SIGTERM ignored through exec). Its answer comes on a
+// inherited (SIGCHLD or SIGTERM ignored through exec), and with descriptors
+// 0, 1, 2 and its answer pipe only, whatever the program's caller left open. Its answer comes on a
 // pipe; how it exits never matters.
 #include "BoxProcess.h"
 
@@ -73,6 +74,7 @@ pid_t Spawn(const std::string& helper, int writeEnd, const char* text, const cha
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, writeEnd, answerDescriptor);
+    posix_spawn_file_actions_addclosefrom_np(&actions, answerDescriptor + 1);
 
     pid_t box = 0;
     const int failed = posix_spawn(&box, helper.c_str(), &actions, &attributes, const_cast<char**>(arguments), environ);
