@@ -20,20 +20,25 @@ namespace {
 
 using MessageBox = WindowFixture;
 
-// Plays the user from another process: presses Return on the top-level window
+// Plays the user from another process: presses key on the top-level window
 // named caption until it is gone; exits 0 once it answered one, 1 if no such
-// window came within 30 seconds. A process, not a thread: SDL forks to show
-// its box, and a fork beside a running thread can inherit its locks.
-pid_t StartAnswering(const std::string& caption)
+// window came within 30 seconds or the key left it up for 5 seconds, when
+// Return is pressed instead so that the box still ends. A process, not a
+// thread: SDL forks to show its box, and a fork beside a running thread can
+// inherit its locks.
+pid_t StartAnswering(const std::string& caption, const std::string& key = "Return")
 {
     const std::string script =
-        "end=$(($(date +%s) + 30)); pressed=0\n"
+        "end=$(($(date +%s) + 30)); pressed=0; key=" + key +
+        "\n"
         "while [ \"$(date +%s)\" -lt \"$end\" ]; do\n"
         "  id=$(xwininfo -root -tree | grep -F '\"" +
         caption +
         "\"' | awk '{print $1; exit}')\n"
-        "  if [ -n \"$id\" ]; then xdotool key --window \"$id\" Return; pressed=1\n"
-        "  elif [ \"$pressed\" = 1 ]; then exit 0; fi\n"
+        "  if [ -z \"$id\" ]; then [ \"$pressed\" = 0 ] || exit $failed; sleep 0.2; continue; fi\n"
+        "  if [ \"$pressed\" = 0 ]; then pressed=1; failed=0; give_up=$(($(date +%s) + 5)); fi\n"
+        "  if [ \"$(date +%s)\" -ge \"$give_up\" ]; then key=Return; failed=1; fi\n"
+        "  xdotool key --window \"$id\" $key\n"
         "  sleep 0.2\n"
         "done\n"
         "exit 1\n";
@@ -120,19 +125,23 @@ TEST_F(MessageBox, AnsweredBoxesAreRecordedWithWin32sDefaultCaption)
     EXPECT_TRUE(platform_testing::RecordedMessageBoxes().empty());
 }
 
-TEST_F(MessageBox, RealBoxIsModalUntilReturnIsPressed)
+// An OK box closes on Return and on Escape, as Win32's does, with IDOK.
+TEST_F(MessageBox, RealBoxIsModalUntilReturnOrEscapeIsPressed)
 {
     HWND window = MakeWindow();
     ShowWindow(window, SW_SHOW);
-    const pid_t answerer = StartAnswering("Orvane Test Box");
-    ASSERT_GT(answerer, 0);
-    ::testing::internal::CaptureStderr();
-    EXPECT_EQ(MessageBoxA(window, "A real box", "Orvane Test Box", MB_ICONERROR), IDOK);
-    const std::string errors = ::testing::internal::GetCapturedStderr();
-    int status = -1;
-    ASSERT_EQ(waitpid(answerer, &status, 0), answerer);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the box was not found and answered";
-    EXPECT_EQ(errors.find("A real box"), std::string::npos) << errors;
+    for (const char* key : {"Return", "Escape"}) {
+        SCOPED_TRACE(key);
+        const pid_t answerer = StartAnswering("Orvane Test Box", key);
+        ASSERT_GT(answerer, 0);
+        ::testing::internal::CaptureStderr();
+        EXPECT_EQ(MessageBoxA(window, "A real box", "Orvane Test Box", MB_ICONERROR), IDOK);
+        const std::string errors = ::testing::internal::GetCapturedStderr();
+        int status = -1;
+        ASSERT_EQ(waitpid(answerer, &status, 0), answerer);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the box was not found, or the key left it up";
+        EXPECT_EQ(errors.find("A real box"), std::string::npos) << "the box was not answered with OK: " << errors;
+    }
 }
 
 // While the box is up its loop dispatches posted messages and input, but
