@@ -7,6 +7,7 @@
 #   message_box.sh no-helper DEMO SHADERS OUT
 #   message_box.sh leader-killed DEMO SHADERS OUT
 #   message_box.sh descriptors DEMO SHADERS OUT
+#   message_box.sh answers-forever DEMO SHADERS OUT
 #   message_box.sh closed-stderr DEMO SHADERS OUT
 #   message_box.sh closed-all DEMO SHADERS OUT
 # killed: the demo is killed with SIGKILL while the box is up; within a
@@ -26,6 +27,10 @@
 # no box window and nothing of that box's group is left.
 # descriptors: the demo starts with descriptor 7 left open by its caller on
 # a file of its own; the box has no descriptor on that file.
+# answers-forever: the demo runs from a copy in OUT/run beside a box program
+# that writes an answer without end; both boxes' texts reach standard error
+# within 5 s, the demo's memory stays under 200 MB, and Escape ends it with
+# exit code 1 within 5 s.
 # closed-stderr, closed-all: the demo starts with standard error closed, or
 # with standard input, output and error all closed. With its box program both
 # boxes come up with their texts and Return closes each; without it the texts
@@ -204,6 +209,22 @@ descriptors)
   for descriptor in /proc/"$box"/fd/*; do
     [ "$(readlink "$descriptor")" != "$out/left-open" ] || fail "the box has the caller's descriptor as ${descriptor##*/}"
   done
+  ;;
+answers-forever)
+  cp "$demo" . || fail "cannot copy the demo into $run_folder"
+  printf '#!/bin/sh\nexec yes 1 >&3\n' >orvane-message-box
+  chmod +x orvane-message-box
+  ./orvane-demo 2>"$out/stderr" &
+  pid=$!
+  for _ in $(seq 1 50); do
+    grep -qF "OPENGL DID NOT INIT" "$out/stderr" && break
+    sleep 0.1
+  done
+  grep -qF "BASIC SHADER DID NOT LOAD" "$out/stderr" || fail "\"BASIC SHADER DID NOT LOAD\" is not on standard error"
+  grep -qF "OPENGL DID NOT INIT" "$out/stderr" || fail "\"OPENGL DID NOT INIT\" is not on standard error within 5 s"
+  resident="$(awk '/^VmRSS:/ {print $2}' "/proc/$pid/status")"
+  [ "$resident" -lt 204800 ] || fail "the demo holds $resident kB"
+  quit_with_escape "beside a box program that answers without end"
   ;;
 closed-stderr | closed-all)
   cp "$demo" "$(dirname "$demo")/orvane-message-box" . || fail "cannot copy the demo into $run_folder"

@@ -126,13 +126,21 @@ bool StartBox(const char* text, const char* caption, UINT type, BoxProcess& box)
     return true;
 }
 
+// An answer longer than a button's id and its line end is garbage: the box
+// is ended at once, and counts as never shown.
 bool BoxIsUp(BoxProcess& box)
 {
+    constexpr size_t longestAnswer = sizeof "-2147483648\n" - 1;
     char chunk[64];
     for (;;) {
         const ssize_t read = ::read(box.answer, chunk, sizeof chunk);
         if (read > 0) {
             box.reply.append(chunk, static_cast<size_t>(read));
+            if (box.reply.size() > longestAnswer) {
+                kill(-box.group, SIGKILL);
+                box.reply.clear();
+                return false;
+            }
         } else if (read < 0 && errno == EINTR) {
             continue;
         } else {
