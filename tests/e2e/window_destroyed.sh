@@ -3,9 +3,10 @@
 # XDestroyWindow) while the demo draws, RUNS times, on this script's display
 # (start it through tools/with-xvfb.sh, and tools/with-openbox.sh for a window
 # manager):
-#   window_destroyed.sh drawing|box DEMO SHADERS OUT RUNS
+#   window_destroyed.sh drawing|box|stopped-box DEMO SHADERS OUT RUNS
 # drawing: the demo runs its scene; box: its first set-up box is up (no
-# "basic.vp"). Each run ends within 3 s of the destruction with exit code 1,
+# "basic.vp"); stopped-box: that box's whole process group is stopped
+# (SIGSTOP), so that only a SIGKILL ends it. Each run ends within 3 s of the destruction with exit code 1,
 # as after a close, never by a signal; standard error has the one line that
 # tells of it and no report of an X error (for box also the box's texts,
 # which were never answered); no process run from the demo's folder and no
@@ -29,7 +30,7 @@ source "$(dirname "${BASH_SOURCE[0]}")/../support/run_folder.sh"
 case "$scenario" in
 drawing) prepare_run_folder drawing "$shaders" "$out" "$out/run"
   mkdir -p "$run_folder" && cp "$shaders"/*.vp "$shaders"/*.fp "$run_folder/" || fail "no shader files in $shaders" ;;
-box) prepare_run_folder missing-basic-shader "$shaders" "$out" "" ;;
+box | stopped-box) prepare_run_folder missing-basic-shader "$shaders" "$out" "" ;;
 *) fail "unknown scenario $scenario" ;;
 esac
 cp "$demo" "$(dirname "$demo")/orvane-message-box" "$run_folder/" || fail "cannot copy the demo into $run_folder"
@@ -65,6 +66,11 @@ for run in $(seq 1 "$runs"); do
   window="$(await_windows)" || fail "run $run: the demo's windows did not appear"
   # Some frames first, so that the destruction meets the loop drawing.
   sleep 0.3
+  if [ "$scenario" = stopped-box ]; then
+    box="$(ps -o pid= --ppid "$pid" | head -n 1 | tr -d ' ')"
+    [ -n "$box" ] || fail "run $run: no box process"
+    kill -STOP -- "-$box" || fail "run $run: cannot stop the box's group $box"
+  fi
   xdotool windowclose "$window" || fail "run $run: xdotool could not destroy window $window"
   for _ in $(seq 1 30); do
     kill -0 "$pid" 2>/dev/null || break
