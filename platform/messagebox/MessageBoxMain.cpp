@@ -5,6 +5,7 @@
 #include <windows.h>
 
 #include "../src/linux/MessageBoxHelper.h"
+#include "BoxText.h"
 
 #include <SDL.h>
 #include <fcntl.h>
@@ -60,21 +61,33 @@ void EndWithParent(pid_t parent)
     }
 }
 
+// Lines of the box's text: SDL's X11 box sets them in a font of at most 20
+// pixels a line, and keeps about 200 pixels for its caption, button and
+// margins. A screen that cannot be measured counts as 768 pixels tall.
+size_t LinesOnScreen()
+{
+    SDL_DisplayMode screen{};
+    const int height = SDL_GetDesktopDisplayMode(0, &screen) == 0 ? screen.h : 768;
+    return height > 400 ? static_cast<size_t>(height - 200) / 20 : 10;
+}
+
 // The button pressed, or -1 when no box could be shown. With video started
 // on the layer's driver SDL shows that driver's own box first: on X11 its
 // X11 box, never zenity, which may be installed where it cannot show one.
-int Show(const char* driver, const char* caption, const char* text, UINT type)
+int Show(const char* driver, const char* ansiCaption, const char* ansiText, UINT type)
 {
     SDL_SetHint(SDL_HINT_VIDEODRIVER, driver);
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     SDL_InitSubSystem(SDL_INIT_VIDEO);
+    const std::string caption = Utf8FromAnsi(ansiCaption);
+    const std::string text = WrappedText(Utf8FromAnsi(ansiText), 80, LinesOnScreen());
     // Win32's OK box takes Return and Escape for OK.
     const SDL_MessageBoxButtonData ok{SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT | SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT,
                                       IDOK, "OK"};
     SDL_MessageBoxData box{};
     box.flags = (type & MB_ICONERROR) != 0 ? SDL_MESSAGEBOX_ERROR : SDL_MESSAGEBOX_INFORMATION;
-    box.title = caption;
-    box.message = text;
+    box.title = caption.c_str();
+    box.message = text.c_str();
     box.numbuttons = 1;
     box.buttons = &ok;
     int pressed = -1;
