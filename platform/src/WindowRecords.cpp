@@ -1,6 +1,12 @@
 // Window records: creation, destruction, visibility, activation, painting
 // and caption, with the messages Win32 sends for each.
-#include "Internal.h"
+#include "Backend.h"
+#include "Gl.h"
+#include "Queue.h"
+#include "State.h"
+#include "TestControls.h"
+#include "Video.h"
+#include "Window.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -11,8 +17,8 @@ namespace {
 
 bool TakeWindowCreationFailure()
 {
-    const bool fail = Layer().windowCreationFails;
-    Layer().windowCreationFails = false;
+    const bool fail = Controls().windowCreationFails;
+    Controls().windowCreationFails = false;
     return fail;
 }
 
@@ -160,7 +166,7 @@ HWND CreateWindowExA(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD s
         return nullptr;
     }
     WindowClass* windowClass = FindWindowClass(className, instance);
-    if (windowClass == nullptr || !Video().available) {
+    if (windowClass == nullptr || !StartVideo().available) {
         return nullptr;
     }
     const uintptr_t id = Layer().handles.nextWindowHandle++;

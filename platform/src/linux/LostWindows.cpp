@@ -6,6 +6,9 @@
 // shows whether the window is still there: reported if it is, dropped if not.
 #include "X11Window.h"
 
+#include "../Gl.h"
+#include "../Window.h"
+
 #include <SDL_syswm.h>
 
 namespace platform_internal {

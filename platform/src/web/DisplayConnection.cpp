@@ -1,11 +1,9 @@
 // In the browser the program has no display connection: none to lose (the
 // page ends with the program or the program with the page), no X protocol
 // errors to watch for and no window that another program could destroy.
-#include "../Internal.h"
+#include "../Backend.h"
 
 namespace platform_internal {
-
-void WatchDisplayConnection() {}
 
 void NoteNativeEvent(const SDL_Event&) {}
 
