@@ -1,40 +1,47 @@
 #include "shader/ShaderProgram.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
-#include <fstream>
+#include <cstdio>
 
 namespace {
 
-constexpr std::streamoff maxSourceSize = 4096;
+constexpr long maxSourceSize = 4096;
 
-// Opens path on file and reads the whole text into source, which holds
-// maxSourceSize characters and a terminator and is zero-filled. A file that
-// does not open leaves source empty and counts as read. False for anything
-// but a regular file, before opening it (a pipe that no one writes to would
-// make the open itself wait; a device or a directory has no size), for a
-// file over maxSourceSize and for a read that fails outright. The file is
-// closed on every path.
-bool ReadSource(std::ifstream& file, const char* path, char* source)
+// Windows has no FIFOs in its file system that an open could wait on.
+#ifdef O_NONBLOCK
+constexpr int openWithoutWaiting = O_NONBLOCK;
+#else
+constexpr int openWithoutWaiting = 0;
+#endif
+
+// Reads the whole text of path into source, which holds maxSourceSize
+// characters and a terminator and is zero-filled. A file that does not open
+// leaves source empty and counts as read. The file is opened first and its
+// type read from the open descriptor, so nothing swapped in after a look at
+// the path is ever waited on: false for anything but a regular file (a pipe,
+// a device, a directory), for a file over maxSourceSize and for a read that
+// fails outright. The text is read as text, with the platform's line ends
+// translated. The file is closed on every path.
+bool ReadSource(const char* path, char* source)
 {
-    struct stat status {};
-    if (stat(path, &status) == 0 && (status.st_mode & S_IFMT) != S_IFREG) {
-        return false;
-    }
-    file.open(path, std::ios::in);
-    if (!file.is_open()) {
+    const int descriptor = open(path, O_RDONLY | openWithoutWaiting);
+    if (descriptor < 0) {
         return true;
     }
-    file.seekg(0, std::ios::end);
-    const std::streamoff size = file.tellg();
-    if (size < 0 || size > maxSourceSize) {
-        file.close();
+    struct stat status {};
+    std::FILE* file = nullptr;
+    if (fstat(descriptor, &status) != 0 || (status.st_mode & S_IFMT) != S_IFREG || status.st_size > maxSourceSize ||
+        (file = fdopen(descriptor, "r")) == nullptr) {
+        close(descriptor);
         return false;
     }
-    file.seekg(0, std::ios::beg);
-    file.read(source, static_cast<std::streamsize>(size));
-    const bool readFailed = file.bad();
-    file.close();
+    // Text mode may deliver fewer characters than the file has bytes.
+    const size_t size = static_cast<size_t>(status.st_size);
+    const bool readFailed = std::fread(source, 1, size, file) < size && std::ferror(file) != 0;
+    std::fclose(file);
     return !readFailed;
 }
 
@@ -86,12 +93,10 @@ bool ShaderProgram::Load(const char* vertexPath, const char* fragmentPath)
     char vertexSource[maxSourceSize + 1] = {};
     char fragmentSource[maxSourceSize + 1] = {};
 
-    std::ifstream file;
-    if (!ReadSource(file, vertexPath, vertexSource)) {
+    if (!ReadSource(vertexPath, vertexSource)) {
         return false;
     }
-    file.clear();
-    if (!ReadSource(file, fragmentPath, fragmentSource)) {
+    if (!ReadSource(fragmentPath, fragmentSource)) {
         return false;
     }
     return Build(vertexSource, fragmentSource);

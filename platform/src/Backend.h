@@ -35,6 +35,14 @@ void AwaitFrame(SDL_Window* native);
 // the window's display caught instead of reported: false if there was one.
 bool SucceedsWithoutProtocolErrors(SDL_Window* window, const std::function<void()>& call);
 
+// Native windows destroyed by another program, as an event (an X
+// DestroyNotify) or a refused request on one tell: TakeLostWindow gives each
+// such window once (CloseLostWindow destroys it), and a lost native window
+// is let go without waiting for the window system.
+void NoteNativeEvent(const SDL_Event& event);
+HWND TakeLostWindow();
+void DestroyLostNativeWindow(SDL_Window* native);
+
 // Video capabilities: what the backend knows of SDL's driver once its video
 // runs (video.driver is set), and the display connection's watch started.
 void CompleteVideoCapabilities(VideoCapabilities& video);
