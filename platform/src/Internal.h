@@ -188,6 +188,9 @@ const VideoCapabilities& Video();
 // reported there, each kind of error once, and the process goes on.
 constexpr int displayLostExitCode = 2;
 void WatchDisplayConnection();
+// From the first native window on, the end of the display's connection (X or
+// Wayland) ends the process the same way, even while a GL driver blocks.
+void WatchConnectionEnd(SDL_Window* native);
 // Runs call with the X protocol errors it causes on the window's display
 // caught instead of reported: false if there was one. Off X it only runs call.
 bool SucceedsWithoutProtocolErrors(SDL_Window* window, const std::function<void()>& call);

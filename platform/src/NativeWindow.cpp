@@ -106,6 +106,7 @@ bool CreateNativeWindow(WindowRecord& record, const PIXELFORMATDESCRIPTOR* glFor
     if (native == nullptr) {
         return false;
     }
+    WatchConnectionEnd(native);
     ReleaseNativeWindow(record);
     record.native = native;
     record.framePresented = false;

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Kills the X server under the running demo, once while it draws frames and
 # once while a set-up box is shown (an OpenGL 1.1 context): each time the demo
-# must end within five seconds with exit code 2 and say on standard error
-# that the display went away.
+# must end within two seconds with exit code 2 and say on standard error
+# that the display went away, also while the GL driver blocks in a swap.
 #   display_lost.sh DEMO
 set -uo pipefail
 demo="$1"
@@ -51,11 +51,12 @@ run_and_lose_display() {
   kill -KILL "$server"
   wait "$server" 2>/dev/null
   server=""
-  for _ in $(seq 1 50); do
-    kill -0 "$pid" 2>/dev/null || break
-    sleep 0.1
+  # In microseconds.
+  local lost="${EPOCHREALTIME/./}"
+  while kill -0 "$pid" 2>/dev/null && ((${EPOCHREALTIME/./} - lost < 2000000)); do
+    sleep 0.05
   done
-  kill -0 "$pid" 2>/dev/null && fail "$name: the demo still runs five seconds after its display went away"
+  kill -0 "$pid" 2>/dev/null && fail "$name: the demo still runs two seconds after its display went away"
   wait "$pid"
   status=$?
   pid=""

@@ -6,6 +6,7 @@
 namespace platform_internal {
 
 void WatchDisplayConnection() {}
+void WatchConnectionEnd(SDL_Window*) {}
 
 bool SucceedsWithoutProtocolErrors(SDL_Window*, const std::function<void()>& call)
 {
