@@ -2,7 +2,13 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <fstream>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -14,27 +20,38 @@ constexpr std::streamoff maxSourceSize = 4096;
 // but a regular file, before opening it (a pipe that no one writes to would
 // make the open itself wait; a device or a directory has no size), for a
 // file over maxSourceSize and for a read that fails outright. The file is
-// closed on every path.
+// closed on every path. Each of these, the file that does not open included,
+// is reported on standard error with the file's name.
 bool ReadSource(std::ifstream& file, const char* path, char* source)
 {
     struct stat status {};
     if (stat(path, &status) == 0 && (status.st_mode & S_IFMT) != S_IFREG) {
+        std::fprintf(stderr, "Shader file %s is not a regular file.\n", path);
         return false;
     }
+    errno = 0;
     file.open(path, std::ios::in);
     if (!file.is_open()) {
+        std::fprintf(stderr, "Shader file %s could not be opened: %s.\n", path, std::strerror(errno));
         return true;
     }
     file.seekg(0, std::ios::end);
     const std::streamoff size = file.tellg();
     if (size < 0 || size > maxSourceSize) {
         file.close();
+        std::fprintf(stderr, "Shader file %s is larger than %lld bytes.\n", path,
+                     static_cast<long long>(maxSourceSize));
         return false;
     }
     file.seekg(0, std::ios::beg);
+    errno = 0;
     file.read(source, static_cast<std::streamsize>(size));
     const bool readFailed = file.bad();
+    const int readError = errno;
     file.close();
+    if (readFailed) {
+        std::fprintf(stderr, "Shader file %s could not be read: %s.\n", path, std::strerror(readError));
+    }
     return !readFailed;
 }
 
@@ -77,6 +94,74 @@ void DeleteShaders(GLuint vertexShader, GLuint fragmentShader)
     glDeleteShader(fragmentShader);
 }
 
+// The driver's log of a compile or a link on standard error, under heading;
+// getLength and getLog are glGetShaderiv and glGetShaderInfoLog or their
+// program counterparts.
+template <typename GetLength, typename GetLog>
+void ReportLog(const std::string& heading, GLuint object, GetLength getLength, GetLog getLog)
+{
+    GLint length = 0;
+    getLength(object, GL_INFO_LOG_LENGTH, &length);
+    std::vector<char> log(static_cast<std::size_t>(std::max(length, 1)), '\0');
+    getLog(object, static_cast<GLsizei>(log.size()), nullptr, log.data());
+    std::fprintf(stderr, "%s%s\n", heading.c_str(), log[0] != '\0' ? log.data() : "(the driver gave no log)");
+}
+
+// Names of what is being built, for the messages about it.
+struct SourceNames {
+    std::string vertex;
+    std::string fragment;
+};
+
+bool Compiled(GLuint shader, const std::string& name)
+{
+    GLint status = 0;
+    glGetShaderiv(shader, GL_COMPILE_STATUS, &status);
+    if (status == 0) {
+        ReportLog("Shader " + name + " did not compile:\n", shader, glGetShaderiv, glGetShaderInfoLog);
+    }
+    return status != 0;
+}
+
+// Builds the program of the two texts into program, or leaves it 0.
+bool BuildProgram(GLuint& program, const char* vertexSource, const char* fragmentSource, const SourceNames& names)
+{
+    if (!ShaderObjectsOffered()) {
+        const int version = epoxy_gl_version();
+        std::fprintf(stderr, "Shaders %s and %s need OpenGL 2.0 shader objects; the context has OpenGL %d.%d.\n",
+                     names.vertex.c_str(), names.fragment.c_str(), version / 10, version % 10);
+        return false;
+    }
+    const GLuint vertexShader = glCreateShader(GL_VERTEX_SHADER);
+    const GLuint fragmentShader = glCreateShader(GL_FRAGMENT_SHADER);
+    glShaderSource(vertexShader, 1, &vertexSource, nullptr);
+    glShaderSource(fragmentShader, 1, &fragmentSource, nullptr);
+    glCompileShader(vertexShader);
+    glCompileShader(fragmentShader);
+    if (!Compiled(vertexShader, names.vertex) || !Compiled(fragmentShader, names.fragment)) {
+        DeleteShaders(vertexShader, fragmentShader);
+        return false;
+    }
+
+    program = glCreateProgram();
+    glAttachShader(program, vertexShader);
+    glAttachShader(program, fragmentShader);
+    glLinkProgram(program);
+    GLint status = 0;
+    glGetProgramiv(program, GL_LINK_STATUS, &status);
+
+    // Attached shaders live on, flagged for deletion, until the program goes.
+    DeleteShaders(vertexShader, fragmentShader);
+    if (status != 0) {
+        return true;
+    }
+    ReportLog("Shaders " + names.vertex + " and " + names.fragment + " did not link:\n", program, glGetProgramiv,
+              glGetProgramInfoLog);
+    glDeleteProgram(program);
+    program = 0;
+    return false;
+}
+
 }  // namespace
 
 ShaderProgram::ShaderProgram() : program(0) {}
@@ -94,47 +179,12 @@ bool ShaderProgram::Load(const char* vertexPath, const char* fragmentPath)
     if (!ReadSource(file, fragmentPath, fragmentSource)) {
         return false;
     }
-    return Build(vertexSource, fragmentSource);
+    return BuildProgram(program, vertexSource, fragmentSource, {vertexPath, fragmentPath});
 }
 
 bool ShaderProgram::Build(const char* vertexSource, const char* fragmentSource)
 {
-    if (!ShaderObjectsOffered()) {
-        return false;
-    }
-    const GLuint vertexShader = glCreateShader(GL_VERTEX_SHADER);
-    const GLuint fragmentShader = glCreateShader(GL_FRAGMENT_SHADER);
-    glShaderSource(vertexShader, 1, &vertexSource, nullptr);
-    glShaderSource(fragmentShader, 1, &fragmentSource, nullptr);
-    glCompileShader(vertexShader);
-    glCompileShader(fragmentShader);
-
-    GLint status = 0;
-    glGetShaderiv(vertexShader, GL_COMPILE_STATUS, &status);
-    if (status == 0) {
-        DeleteShaders(vertexShader, fragmentShader);
-        return false;
-    }
-    glGetShaderiv(fragmentShader, GL_COMPILE_STATUS, &status);
-    if (status == 0) {
-        DeleteShaders(vertexShader, fragmentShader);
-        return false;
-    }
-
-    program = glCreateProgram();
-    glAttachShader(program, vertexShader);
-    glAttachShader(program, fragmentShader);
-    glLinkProgram(program);
-    glGetProgramiv(program, GL_LINK_STATUS, &status);
-
-    // Attached shaders live on, flagged for deletion, until the program goes.
-    DeleteShaders(vertexShader, fragmentShader);
-    if (status != 0) {
-        return true;
-    }
-    glDeleteProgram(program);
-    program = 0;
-    return false;
+    return BuildProgram(program, vertexSource, fragmentSource, {"(vertex source)", "(fragment source)"});
 }
 
 void ShaderProgram::Bind() const

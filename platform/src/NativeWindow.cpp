@@ -5,6 +5,7 @@
 #include <epoxy/gl.h>
 
 #include <algorithm>
+#include <cstdio>
 
 namespace platform_internal {
 namespace {
@@ -104,6 +105,7 @@ bool CreateNativeWindow(WindowRecord& record, const PIXELFORMATDESCRIPTOR* glFor
         native = create();
     }
     if (native == nullptr) {
+        std::fprintf(stderr, "SDL could not make a window: %s\n", SDL_GetError());
         return false;
     }
     WatchConnectionEnd(native);
