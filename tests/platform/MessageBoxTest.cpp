@@ -21,13 +21,15 @@ namespace {
 using MessageBox = WindowFixture;
 
 // Plays the user from another process: presses Return on the top-level window
-// named caption until it is gone; exits 0 once it answered one, 1 if no such
-// window came within 30 seconds. A process, not a thread: SDL forks to show
+// named caption until it is gone; exits 0 once it answered one. If no such
+// window came within 20 seconds it ends the box programs this test started
+// (their process groups), so that the box's call returns and the test fails
+// instead of waiting, and exits 1. A process, not a thread: SDL forks to show
 // its box, and a fork beside a running thread can inherit its locks.
 pid_t StartAnswering(const std::string& caption)
 {
     const std::string script =
-        "end=$(($(date +%s) + 30)); pressed=0\n"
+        "end=$(($(date +%s) + 20)); pressed=0\n"
         "while [ \"$(date +%s)\" -lt \"$end\" ]; do\n"
         "  id=$(xwininfo -root -tree | grep -F '\"" +
         caption +
@@ -35,6 +37,12 @@ pid_t StartAnswering(const std::string& caption)
         "  if [ -n \"$id\" ]; then xdotool key --window \"$id\" Return; pressed=1\n"
         "  elif [ \"$pressed\" = 1 ]; then exit 0; fi\n"
         "  sleep 0.2\n"
+        "done\n"
+        "echo \"no box captioned '" +
+        caption +
+        "' within 20 s; ending the box program\" >&2\n"
+        "for box in $(ps -o pid= --ppid \"$PPID\"); do\n"
+        "  [ \"$(basename \"$(readlink /proc/$box/exe)\")\" = orvane-message-box ] && kill -9 \"-$box\"\n"
         "done\n"
         "exit 1\n";
     const char* arguments[] = {"sh", "-c", script.c_str(), nullptr};
