@@ -33,6 +33,7 @@ elseif(WIN32)
   find_file(ORVANE_EPOXY_DLL NAMES libepoxy-0.dll epoxy-0.dll HINTS ${EPOXY_PREFIX}/bin NO_CMAKE_FIND_ROOT_PATH
     DOC "libepoxy's DLL, shipped beside the program")
   install(TARGETS orvane-demo RUNTIME DESTINATION . COMPONENT demo)
+  install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION . COMPONENT demo)
   install(FILES ${ORVANE_EPOXY_DLL} DESTINATION . COMPONENT demo)
   install(DIRECTORY ${PROJECT_SOURCE_DIR}/shaders/ DESTINATION . COMPONENT demo)
 else()
@@ -67,13 +68,21 @@ else()
     list(GET case 0 package)
     list(GET case 1 component)
     set(doc_dir ${CMAKE_INSTALL_DATADIR}/doc/${package})
-    install(FILES ${orvane_packaging}/copyright DESTINATION ${doc_dir} COMPONENT ${component})
     install(FILES ${orvane_generated}/changelog.gz DESTINATION ${doc_dir} COMPONENT ${component}_debian EXCLUDE_FROM_ALL)
     if(EXISTS ${orvane_packaging}/${package}.lintian-overrides)
       install(FILES ${orvane_packaging}/${package}.lintian-overrides DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides
         RENAME ${package} COMPONENT ${component}_debian EXCLUDE_FROM_ALL)
     endif()
   endforeach()
+endif()
+
+# The licence, in Debian's machine-readable form, with each package; the
+# math library alone (ORVANE_MATH_ONLY) carries it too.
+if(NOT WIN32)
+  install(FILES ${orvane_packaging}/copyright DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/liborvane-math-dev COMPONENT math)
+  if(TARGET orvane-demo)
+    install(FILES ${orvane_packaging}/copyright DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/orvane-demo COMPONENT demo)
+  endif()
 endif()
 
 set(math_cmake_dir ${CMAKE_INSTALL_LIBDIR}/cmake/OrvaneMath)

@@ -10,7 +10,7 @@ packages=(
   libgtest-dev libgmock-dev googletest libbenchmark-dev libglm-dev
   libgl1-mesa-dri libgl1-mesa-dev libegl-mesa0 mesa-utils libx11-dev mesa-vulkan-drivers
   xvfb xauth xfonts-base xdotool x11-utils imagemagick libxmu-dev openbox procps
-  libpng-dev libnetpbm-dev clang-format-14
+  libpng-dev libnetpbm-dev clang-format-14 clang
   lintian
   weston libweston-10-dev
 )

@@ -6,7 +6,7 @@
 # consumer's products must come out bit for bit, and the consumer's compile
 # line must carry the library's floating-point flags but none of its
 # warning flags. Then the copy alone with ORVANE_MATH_ONLY, the same packages
-# hidden, must build and install the library, and tests/install/consumer
+# hidden, must build and install the library with its licence, and tests/install/consumer
 # must build and pass against that install.
 set -euo pipefail
 source_dir="$1"
@@ -44,6 +44,9 @@ cmake -S "$work/orvane" -B "$work/math-only" -G "$generator" -DCMAKE_BUILD_TYPE=
   { cat "$work/math-only.log"; echo "FAIL: ORVANE_MATH_ONLY does not configure" >&2; exit 1; }
 cmake --build "$work/math-only"
 cmake --install "$work/math-only" --prefix "$work/math-only-prefix" >/dev/null
+licence="$work/math-only-prefix/share/doc/liborvane-math-dev/copyright"
+grep -qx 'License: Expat' "$licence" 2>/dev/null ||
+  { echo "FAIL: ORVANE_MATH_ONLY installs no MIT licence at $licence" >&2; exit 1; }
 ctest --build-and-test "$work/orvane/tests/install/consumer" "$work/math-only-consumer" --build-generator "$generator" \
   --build-options -DCMAKE_PREFIX_PATH="$work/math-only-prefix" -DCMAKE_CXX_COMPILER="$cxx" \
   --test-command ctest --output-on-failure

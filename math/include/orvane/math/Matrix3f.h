@@ -102,7 +102,8 @@ inline Matrix3f Matrix3f::operator*(const Matrix3f& b) const
     const float* a2 = elements + 6;
     Matrix3f r;
     for (int c = 0; c < 3; ++c) {
-        const double b0 = b.elements[3 * c], b1 = b.elements[3 * c + 1], b2 = b.elements[3 * c + 2];
+        const double b0 = static_cast<double>(b.elements[3 * c]), b1 = static_cast<double>(b.elements[3 * c + 1]),
+                     b2 = static_cast<double>(b.elements[3 * c + 2]);
         for (int row = 0; row < 3; ++row) {
             r.elements[row + 3 * c] =
                 static_cast<float>(static_cast<double>(a0[row]) * b0 + static_cast<double>(a1[row]) * b1 +
@@ -120,7 +121,7 @@ inline Matrix3f Matrix3f::operator*=(const Matrix3f& b)
 
 inline Vector3f Matrix3f::operator*(const Vector3f& v) const
 {
-    const double x = v.x, y = v.y, z = v.z;
+    const double x = static_cast<double>(v.x), y = static_cast<double>(v.y), z = static_cast<double>(v.z);
     const float* a = elements;
     return Vector3f(static_cast<float>(static_cast<double>(a[0]) * x + static_cast<double>(a[1]) * y +
                                        static_cast<double>(a[2]) * z),
@@ -132,7 +133,7 @@ inline Vector3f Matrix3f::operator*(const Vector3f& v) const
 
 inline Vector3f Vector3f::operator*(const Matrix3f& a) const
 {
-    const double vx = x, vy = y, vz = z;
+    const double vx = static_cast<double>(x), vy = static_cast<double>(y), vz = static_cast<double>(z);
     return Vector3f(static_cast<float>(static_cast<double>(a[0]) * vx + static_cast<double>(a[3]) * vy +
                                        static_cast<double>(a[6]) * vz),
                     static_cast<float>(static_cast<double>(a[1]) * vx + static_cast<double>(a[4]) * vy +

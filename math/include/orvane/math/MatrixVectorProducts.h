@@ -75,7 +75,8 @@ ORVANE_MATH_ALWAYS_INLINE Vector4f VectorTimesMatrix(const float* a, const Vecto
 
 ORVANE_MATH_ALWAYS_INLINE Vector4f MatrixTimesVector(const float* a, const Vector4f& v)
 {
-    const double x = v.x, y = v.y, z = v.z, w = v.w;
+    const double x = static_cast<double>(v.x), y = static_cast<double>(v.y), z = static_cast<double>(v.z),
+                 w = static_cast<double>(v.w);
     double e[4];
     for (int i = 0; i < 4; ++i) {
         e[i] = x * static_cast<double>(a[i]) + y * static_cast<double>(a[4 + i]) + z * static_cast<double>(a[8 + i]) +
@@ -87,7 +88,8 @@ ORVANE_MATH_ALWAYS_INLINE Vector4f MatrixTimesVector(const float* a, const Vecto
 
 ORVANE_MATH_ALWAYS_INLINE Vector4f VectorTimesMatrix(const float* a, const Vector4f& v)
 {
-    const double x = v.x, y = v.y, z = v.z, w = v.w;
+    const double x = static_cast<double>(v.x), y = static_cast<double>(v.y), z = static_cast<double>(v.z),
+                 w = static_cast<double>(v.w);
     double e[4];
     for (int i = 0; i < 4; ++i) {
         const float* column = a + 4 * i;

@@ -8,7 +8,7 @@ namespace orvane {
 class Vector2f {
 public:
     constexpr Vector2f() : x(0.0f), y(0.0f) {}
-    constexpr Vector2f(float x, float y) : x(x), y(y) {}
+    constexpr Vector2f(float vx, float vy) : x(vx), y(vy) {}
 
     float x;
     float y;

@@ -10,7 +10,7 @@ class Matrix3f;
 class Vector3f {
 public:
     constexpr Vector3f() : x(0.0f), y(0.0f), z(0.0f) {}
-    constexpr Vector3f(float x, float y, float z) : x(x), y(y), z(z) {}
+    constexpr Vector3f(float vx, float vy, float vz) : x(vx), y(vy), z(vz) {}
 
     [[nodiscard]] float operator[](int index) const { return index == 0 ? x : index == 1 ? y : z; }
     float& operator[](int index) { return index == 0 ? x : index == 1 ? y : z; }

@@ -10,7 +10,7 @@ class Matrix4f;
 class Vector4f {
 public:
     constexpr Vector4f() : x(0.0f), y(0.0f), z(0.0f), w(0.0f) {}
-    constexpr Vector4f(float x, float y, float z, float w) : x(x), y(y), z(z), w(w) {}
+    constexpr Vector4f(float vx, float vy, float vz, float vw) : x(vx), y(vy), z(vz), w(vw) {}
 
     [[nodiscard]] float operator[](int index) const { return index == 0 ? x : index == 1 ? y : index == 2 ? z : w; }
     float& operator[](int index) { return index == 0 ? x : index == 1 ? y : index == 2 ? z : w; }
