@@ -19,13 +19,17 @@ Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp -noreset "${options[@]}" 3>"
 server=$!
 trap 'kill "$server" 2>/dev/null; wait "$server" 2>/dev/null; rm -rf "$workdir"' EXIT
 
+# The server writes the number and its newline apart; a read that times out
+# keeps what it got so far.
 number=""
 for _ in $(seq 1 300); do
-  read -r -t 0.1 -u 4 number && break
-  kill -0 "$server" 2>/dev/null || break
+  part=""
+  read -r -t 0.1 -u 4 part && number+="$part" && break
+  number+="$part"
+  kill -0 "$server" 2>/dev/null || { number=""; break; }
 done
 exec 4<&-
-if [ -z "$number" ]; then
+if ! [[ "$number" =~ ^[0-9]+$ ]]; then
   echo "Xvfb gave no display number within 30 s:" >&2
   cat "$workdir/xvfb.log" >&2
   exit 1
