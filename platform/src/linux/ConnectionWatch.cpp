@@ -3,7 +3,7 @@
 // many seconds before Xlib or SDL hear of it. A thread of the layer's own
 // waits on the connection's descriptor for its hang-up alone (it never
 // reads, so it takes nothing from Xlib's or the compositor's queue), then
-// reports and ends the process as DisplayLost does.
+// reports and ends the process as Xlib's handler for the loss does.
 #include "X11Window.h"
 
 #include <SDL_syswm.h>
@@ -12,6 +12,7 @@
 #include <signal.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <string>
@@ -66,13 +67,25 @@ void AwaitHangUp(const Connection& connection)
             break;
         }
     }
-    std::fprintf(stderr, "The %s went away (its server ended or the session closed); exiting with code %d.\n",
-                 connection.description.c_str(), displayLostExitCode);
-    std::fflush(stderr);
-    _exit(displayLostExitCode);
+    EndForLostDisplay(connection.description);
 }
 
 }  // namespace
+
+void EndForLostDisplay(const std::string& display)
+{
+    static std::atomic_flag said = ATOMIC_FLAG_INIT;
+    if (said.test_and_set()) {
+        // The other finder ends the process once it has said so.
+        for (;;) {
+            pause();
+        }
+    }
+    std::fprintf(stderr, "The %s went away (its server ended or the session closed); exiting with code %d.\n",
+                 display.c_str(), displayLostExitCode);
+    std::fflush(stderr);
+    _exit(displayLostExitCode);
+}
 
 void WatchConnectionEnd(SDL_Window* native)
 {

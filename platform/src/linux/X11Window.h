@@ -6,6 +6,8 @@
 
 #include <X11/Xlib.h>
 
+#include <string>
+
 namespace platform_internal {
 
 struct X11Window {
@@ -19,5 +21,11 @@ bool FindX11Window(SDL_Window* native, X11Window& found);
 // Runs call with the protocol errors it causes on display caught instead of
 // reported: false if there was one.
 bool SucceedsWithoutProtocolErrors(Display* display, const std::function<void()>& call);
+
+// Says on standard error that the display ("X display :1") went away and
+// ends the process with displayLostExitCode, without exit handlers. Of the
+// threads that find the loss the first says it; the others wait for the end
+// (ConnectionWatch.cpp).
+[[noreturn]] void EndForLostDisplay(const std::string& display);
 
 }  // namespace platform_internal
