@@ -106,13 +106,17 @@ no-helper)
   grep -qF "BASIC SHADER DID NOT LOAD" "$out/stderr" || fail "\"BASIC SHADER DID NOT LOAD\" is not on standard error"
   grep -qF "OPENGL DID NOT INIT" "$out/stderr" || fail "\"OPENGL DID NOT INIT\" is not on standard error within 5 s"
   [ -z "$(box_windows)" ] || fail "a box window appeared without orvane-message-box: $(box_windows)"
-  window="$(timeout 10 xdotool search --sync --pid "$pid" --name '^Orvane Demo!$' | head -n 1)"
-  [ -n "$window" ] || fail "no demo window within 10 s"
   kill -0 "$pid" 2>/dev/null || fail "the demo ended after its boxes"
-  xdotool key --window "$window" Escape || fail "xdotool could not press Escape"
-  for _ in $(seq 1 100); do
-    kill -0 "$pid" 2>/dev/null || break
-    sleep 0.1
+  # The first native window is replaced by an OpenGL one and kept hidden a
+  # while: Escape goes to the shown window, again until the demo ends, for
+  # ten seconds at most.
+  for _ in $(seq 1 20); do
+    window="$(xdotool search --onlyvisible --pid "$pid" --name '^Orvane Demo!$' 2>/dev/null | tail -n 1)"
+    [ -n "$window" ] && xdotool key --window "$window" Escape 2>/dev/null
+    for _ in $(seq 1 5); do
+      kill -0 "$pid" 2>/dev/null || break 2
+      sleep 0.1
+    done
   done
   kill -0 "$pid" 2>/dev/null && fail "the demo still runs ten seconds after Escape"
   wait "$pid"
