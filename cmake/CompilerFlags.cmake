@@ -10,7 +10,14 @@ if(MSVC)
   set(ORVANE_WARNING_FLAGS /W4)
 else()
   set(ORVANE_EXACT_FLOAT_FLAGS -ffp-contract=off -fno-fast-math)
-  set(ORVANE_EXACT_FLOAT_LINK_FLAGS -fno-fast-math)
+  # Either flag on the link line, unless undone after it, links the start-up
+  # code that turns on flush-to-zero.
+  set(ORVANE_EXACT_FLOAT_LINK_FLAGS -fno-fast-math -fno-unsafe-math-optimizations)
+  # 32-bit x86 computes in the x87's 80-bit registers unless told to use SSE2,
+  # which rounds every operation to its type as x86-64 does.
+  if(CMAKE_SIZEOF_VOID_P EQUAL 4 AND CMAKE_SYSTEM_PROCESSOR MATCHES "^(i.86|x86|x86_64|AMD64)$")
+    list(APPEND ORVANE_EXACT_FLOAT_FLAGS -msse2 -mfpmath=sse)
+  endif()
   set(ORVANE_WARNING_FLAGS -Wall -Wextra -Wpedantic)
   if(ORVANE_WARNINGS_AS_ERRORS)
     list(APPEND ORVANE_WARNING_FLAGS -Werror)

@@ -1,15 +1,27 @@
 if(EMSCRIPTEN)
-  # No libepoxy in the browser: the program's GL header is the web layer's
-  # (platform/web/include), its GL calls WebGL's and the layer's translations.
+  # No libepoxy in the browser: the program's GL header is platform/web/include's,
+  # its GL calls WebGL's and the translations of platform/webgl (web_gl).
   add_library(PkgConfig::EPOXY INTERFACE IMPORTED)
   target_include_directories(PkgConfig::EPOXY INTERFACE ${PROJECT_SOURCE_DIR}/platform/web/include)
+  target_link_libraries(PkgConfig::EPOXY INTERFACE web_gl)
 else()
-  find_package(PkgConfig REQUIRED)
-  pkg_check_modules(EPOXY REQUIRED IMPORTED_TARGET epoxy)
+  find_package(PkgConfig)
+  if(PKG_CONFIG_FOUND)
+    pkg_check_modules(EPOXY IMPORTED_TARGET epoxy)
+  endif()
+  if(NOT EPOXY_FOUND)
+    message(FATAL_ERROR "The demo needs libepoxy, found through pkg-config, which is not here "
+      "(tools/setup.sh installs both). The math library alone needs nothing but a C++17 compiler: "
+      "configure with -DORVANE_MATH_ONLY=ON.")
+  endif()
   pkg_check_modules(WAYLAND_CLIENT REQUIRED IMPORTED_TARGET wayland-client)
 endif()
 if(NOT WIN32)
-  find_package(SDL2 REQUIRED)
+  find_package(SDL2)
+  if(NOT SDL2_FOUND)
+    message(FATAL_ERROR "The demo needs SDL2, which is not here (tools/setup.sh installs it). The math library "
+      "alone needs nothing but a C++17 compiler: configure with -DORVANE_MATH_ONLY=ON.")
+  endif()
 endif()
 if(ORVANE_BUILD_TESTS AND NOT EMSCRIPTEN)
   find_package(GTest REQUIRED)

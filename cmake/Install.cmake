@@ -16,10 +16,13 @@
 # On Debian and its derivatives the libraries go in the multiarch folder
 # (lib/x86_64-linux-gnu) under any prefix, not only under /usr as
 # GNUInstallDirs has it, so that the install tree, the archives and the
-# packages have one layout. A CMAKE_INSTALL_LIBDIR other than lib is kept.
-if(NOT WIN32 AND CMAKE_LIBRARY_ARCHITECTURE AND EXISTS /etc/debian_version
-   AND (NOT DEFINED CMAKE_INSTALL_LIBDIR OR CMAKE_INSTALL_LIBDIR STREQUAL "lib"))
-  set(CMAKE_INSTALL_LIBDIR lib/${CMAKE_LIBRARY_ARCHITECTURE} CACHE PATH "Object code libraries (LIBDIR)" FORCE)
+# packages have one layout. A CMAKE_INSTALL_LIBDIR given is kept as given,
+# lib included (as Conan and vcpkg pass it), typed or not: GNUInstallDirs
+# types it without making it absolute.
+# A subproject leaves the choice to its parent.
+if(NOT WIN32 AND NOT DEFINED CMAKE_INSTALL_LIBDIR AND CMAKE_LIBRARY_ARCHITECTURE AND EXISTS /etc/debian_version
+   AND CMAKE_SOURCE_DIR STREQUAL PROJECT_SOURCE_DIR)
+  set(CMAKE_INSTALL_LIBDIR lib/${CMAKE_LIBRARY_ARCHITECTURE} CACHE PATH "Object code libraries (LIBDIR)")
 endif()
 include(GNUInstallDirs)
 include(CMakePackageConfigHelpers)
@@ -77,9 +80,17 @@ else()
 endif()
 
 # The licence, in Debian's machine-readable form, with each package; the
-# math library alone (ORVANE_MATH_ONLY) carries it too.
+# math library alone (ORVANE_MATH_ONLY) carries it too, and its reference
+# (docs/MATH.md) and manual page orvane-math(7).
 if(NOT WIN32)
-  install(FILES ${orvane_packaging}/copyright DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/liborvane-math-dev COMPONENT math)
+  set(math_doc_dir ${CMAKE_INSTALL_DATADIR}/doc/liborvane-math-dev)
+  install(FILES ${orvane_packaging}/copyright ${PROJECT_SOURCE_DIR}/docs/MATH.md DESTINATION ${math_doc_dir}
+    COMPONENT math)
+  add_custom_command(OUTPUT ${orvane_generated}/orvane-math.7.gz
+    COMMAND gzip -9nc ${orvane_packaging}/orvane-math.7 > ${orvane_generated}/orvane-math.7.gz
+    DEPENDS ${orvane_packaging}/orvane-math.7)
+  add_custom_target(math_manual_page ALL DEPENDS ${orvane_generated}/orvane-math.7.gz)
+  install(FILES ${orvane_generated}/orvane-math.7.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man7 COMPONENT math)
   if(TARGET orvane-demo)
     install(FILES ${orvane_packaging}/copyright DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/orvane-demo COMPONENT demo)
   endif()
@@ -106,7 +117,12 @@ install(FILES ${orvane_generated}/OrvaneMathConfig.cmake ${orvane_generated}/Orv
 
 file(RELATIVE_PATH ORVANE_PC_TO_PREFIX ${CMAKE_INSTALL_FULL_LIBDIR}/pkgconfig ${CMAKE_INSTALL_PREFIX})
 string(REGEX REPLACE "/$" "" ORVANE_PC_TO_PREFIX "${ORVANE_PC_TO_PREFIX}")
-string(JOIN " " ORVANE_PC_EXACT_FLOAT_FLAGS ${ORVANE_EXACT_FLOAT_FLAGS})
+# The module's compile flags leave out -fno-fast-math: under -ffast-math the
+# headers refuse to compile, which says more than undoing it quietly, and
+# Debian's checker takes any -f...math flag there for a leaked private flag.
+set(pc_exact_float_flags ${ORVANE_EXACT_FLOAT_FLAGS})
+list(REMOVE_ITEM pc_exact_float_flags -fno-fast-math)
+string(JOIN " " ORVANE_PC_EXACT_FLOAT_FLAGS ${pc_exact_float_flags})
 string(JOIN " " ORVANE_PC_EXACT_FLOAT_LINK_FLAGS ${ORVANE_EXACT_FLOAT_LINK_FLAGS})
 configure_file(${orvane_packaging}/orvane-math.pc.in ${orvane_generated}/orvane-math.pc @ONLY)
 install(FILES ${orvane_generated}/orvane-math.pc DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig COMPONENT math)

@@ -39,13 +39,15 @@ corner of it, copies that corner into a texture and draws a counter-rotating
 cube wearing the copied image. Space shows the bare source pass, Escape quits.")
 
 set(CPACK_DEBIAN_LIBRARY_PACKAGE_NAME liborvane-math-dev)
+set(CPACK_POST_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/cmake/DebianMultiArch.cmake)
 set(CPACK_DEBIAN_LIBRARY_PACKAGE_SECTION libdevel)
 set(CPACK_DEBIAN_LIBRARY_DESCRIPTION
   "bit-exact single-precision vector and matrix library
 The vector and matrix library of Orvane Demo: 2-, 3- and 4-component vectors,
 3x3 and 4x4 matrices, transforms and projections, each result exact to the
 bit. This package holds the headers, the static library, the CMake package
-OrvaneMath (target Orvane::math) and the pkg-config module orvane-math.")
+OrvaneMath (target Orvane::math), the pkg-config module orvane-math, the
+reference and the manual page orvane-math(7).")
 
 include(CPack)
 cpack_add_component_group(program)

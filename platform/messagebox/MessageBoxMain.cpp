@@ -1,10 +1,8 @@
 // orvane-message-box: shows one box of MessageBoxA with SDL and answers on a
-// pipe (src/linux/MessageBoxHelper.h). The box and whatever SDL starts to draw it
-// (zenity) live in this process's group, which ends whole once the box is
-// answered, and when the layer's process dies first.
-#include <windows.h>
-
-#include "../src/linux/MessageBoxHelper.h"
+// pipe (BoxProtocol.h). The box and whatever SDL starts to draw it (zenity)
+// live in this process's group, which ends whole once the box is answered,
+// and when the layer's process dies first.
+#include "BoxProtocol.h"
 
 #include <SDL.h>
 #include <fcntl.h>
@@ -14,9 +12,9 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <string>
+#include <cstring>
 
-using namespace platform_internal;
+using namespace message_box_protocol;
 
 namespace {
 
@@ -40,39 +38,40 @@ void EndWithParent(pid_t parent)
     }
 }
 
-// The button pressed, or -1 when no box could be shown. With video started
-// on the layer's driver SDL shows that driver's own box first: on X11 its
-// X11 box, never zenity, which may be installed where it cannot show one.
-int Show(const char* driver, const char* caption, const char* text, UINT type)
+constexpr int okButton = 1;
+
+// Whether OK was pressed; false also when no box could be shown. With video
+// started on the layer's driver SDL shows that driver's own box first: on
+// X11 its X11 box, never zenity, which may be installed where it cannot
+// show one.
+bool Show(const char* driver, const char* icon, const char* caption, const char* text)
 {
     SDL_SetHint(SDL_HINT_VIDEODRIVER, driver);
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     SDL_InitSubSystem(SDL_INIT_VIDEO);
-    const SDL_MessageBoxButtonData ok{SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, IDOK, "OK"};
+    const SDL_MessageBoxButtonData ok{SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, okButton, "OK"};
     SDL_MessageBoxData box{};
-    box.flags = (type & MB_ICONERROR) != 0 ? SDL_MESSAGEBOX_ERROR : SDL_MESSAGEBOX_INFORMATION;
+    box.flags = std::strcmp(icon, boxIconError) == 0 ? SDL_MESSAGEBOX_ERROR : SDL_MESSAGEBOX_INFORMATION;
     box.title = caption;
     box.message = text;
     box.numbuttons = 1;
     box.buttons = &ok;
     int pressed = -1;
-    return SDL_ShowMessageBox(&box, &pressed) == 0 ? pressed : -1;
+    return SDL_ShowMessageBox(&box, &pressed) == 0 && pressed == okButton;
 }
 
 }  // namespace
 
 int main(int argc, char** argv)
 {
-    if (argc != messageBoxHelperArguments || fcntl(answerDescriptor, F_SETFD, FD_CLOEXEC) != 0) {
+    if (argc != argumentCount || fcntl(answerDescriptor, F_SETFD, FD_CLOEXEC) != 0) {
         std::fprintf(stderr, "%s is started by the Orvane Demo to show its message boxes; it takes no options.\n",
-                     messageBoxHelperName);
+                     programName);
         return 2;
     }
     EndWithParent(static_cast<pid_t>(std::strtol(argv[1], nullptr, 10)));
-    const int pressed = Show(argv[2], argv[4], argv[5], static_cast<UINT>(std::strtoul(argv[3], nullptr, 10)));
-    if (pressed >= 0) {
-        const std::string answer = std::to_string(pressed) + "\n";
-        (void)!write(answerDescriptor, answer.data(), answer.size());
+    if (Show(argv[2], argv[3], argv[4], argv[5])) {
+        (void)!write(answerDescriptor, okAnswer, std::strlen(okAnswer));
     }
     close(answerDescriptor);
     EndGroup(0);

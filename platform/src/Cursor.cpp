@@ -1,5 +1,5 @@
 // ShowCursor with Win32's display counter.
-#include "Internal.h"
+#include "State.h"
 
 using namespace platform_internal;
 

@@ -1,7 +1,12 @@
 // Device contexts, pixel formats, SwapBuffers and GetDeviceCaps. A window's
 // device context is its handle value in another type; the screen has one
 // of its own.
-#include "Internal.h"
+#include "Backend.h"
+#include "DisplayModes.h"
+#include "Gl.h"
+#include "State.h"
+#include "TestControls.h"
+#include "Window.h"
 
 #include <cstring>
 
@@ -184,18 +189,18 @@ BOOL SwapBuffers(HDC deviceContext)
     if (deviceContext == nullptr || IsScreenDeviceContext(deviceContext)) {
         return FALSE;
     }
-    if (Layer().hooks.swapBuffers) {
-        Layer().hooks.swapBuffers(WindowOfDeviceContext(deviceContext));
+    if (Controls().hooks.swapBuffers) {
+        Controls().hooks.swapBuffers(WindowOfDeviceContext(deviceContext));
     }
     WindowRecord* record = RecordOf(deviceContext);
     if (record == nullptr || record->pixelFormat == 0) {
         return FALSE;
     }
     if (SDL_GL_GetCurrentWindow() == record->native) {
-        FinishFrameForPage();
+        FinishFrame();
         SDL_GL_SwapWindow(record->native);
         record->framePresented = true;
-        WaitForNextBrowserFrame();
+        AwaitNextFrame();
     }
     return TRUE;
 }

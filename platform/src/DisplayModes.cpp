@@ -8,7 +8,11 @@
 //
 // Bits per pixel count storage, as Win32 does: SDL's 24-bit XRGB8888 is 32.
 // A mode SDL refuses fails its test, and a switch that SDL refuses fails.
-#include "Internal.h"
+#include "Backend.h"
+#include "DisplayModes.h"
+#include "TestControls.h"
+#include "Video.h"
+#include "Window.h"
 
 namespace platform_internal {
 namespace {
@@ -29,7 +33,7 @@ void LoadRealModes()
     DisplayModeList& modes = Layer().displayModes;
     modes.list.clear();
     SDL_DisplayMode desktop{};
-    if (!Video().available || SDL_GetDesktopDisplayMode(0, &desktop) != 0) {
+    if (!StartVideo().available || SDL_GetDesktopDisplayMode(0, &desktop) != 0) {
         return;
     }
     const int count = SDL_GetNumDisplayModes(0);
@@ -139,7 +143,7 @@ bool PassesTest(const DisplayModeRecord& mode)
         return mode.entry.passesTest;
     }
     SDL_DisplayMode closest{};
-    return !modes.sdlRefusesModes && SDL_GetClosestDisplayMode(0, &mode.native, &closest) != nullptr &&
+    return !Controls().sdlRefusesModes && SDL_GetClosestDisplayMode(0, &mode.native, &closest) != nullptr &&
            SameMode(closest, mode.native);
 }
 
@@ -170,7 +174,8 @@ bool FollowDisplayMode(WindowRecord& record)
     const DisplayModeRecord& mode = modes.list[modes.current];
     const bool wanted = modes.current != modes.defaultIndex && CoversScreen(record, mode.entry.info);
     if (wanted && !record.fullscreen) {
-        record.fullscreen = !modes.sdlRefusesFullScreen && SDL_SetWindowDisplayMode(record.native, &mode.native) == 0 &&
+        record.fullscreen = !Controls().sdlRefusesFullScreen &&
+                            SDL_SetWindowDisplayMode(record.native, &mode.native) == 0 &&
                             SDL_SetWindowFullscreen(record.native, SDL_WINDOW_FULLSCREEN) == 0;
         return record.fullscreen;
     }
@@ -180,36 +185,17 @@ bool FollowDisplayMode(WindowRecord& record)
     return true;
 }
 
-void RefuseDisplayModes()
-{
-    Layer().displayModes.sdlRefusesModes = true;
-    RefuseFullScreen();
-}
-
-void RefuseFullScreen()
-{
-    Layer().displayModes.sdlRefusesFullScreen = true;
-}
-
 bool CurrentDeviceCaps(DisplayModeInfo& mode)
 {
-    DisplayModeList& modes = Layer().displayModes;
+    const TestControls& controls = Controls();
     if (!CurrentDisplayModeInfo(mode)) {
         return false;
     }
-    if (modes.deviceCapsGiven) {
-        mode.bitsPerPixel = modes.deviceCaps.bitsPerPixel;
-        mode.refreshRate = modes.deviceCaps.refreshRate;
+    if (controls.deviceCapsGiven) {
+        mode.bitsPerPixel = controls.deviceCaps.bitsPerPixel;
+        mode.refreshRate = controls.deviceCaps.refreshRate;
     }
     return true;
-}
-
-void ReportDeviceCaps(int bitsPerPixel, int refreshRate)
-{
-    DisplayModeList& modes = Layer().displayModes;
-    modes.deviceCapsGiven = true;
-    modes.deviceCaps.bitsPerPixel = bitsPerPixel;
-    modes.deviceCaps.refreshRate = refreshRate;
 }
 
 bool CurrentDisplayModeInfo(DisplayModeInfo& mode)

@@ -2,7 +2,7 @@
 // as one command line, and the default show command. Its result goes to
 // exit(), which a return from main would call too; in the browser only an
 // explicit exit() hands the code to the page (Module.onExit).
-#include "Internal.h"
+#include "DisplayModes.h"
 
 #include <cstdlib>
 #include <string>

@@ -1,7 +1,8 @@
 // Win32 virtual-key codes for SDL key codes, and the key messages they make.
 // Letters and digits have their character codes as virtual keys; left and
 // right modifiers share one code, as in WM_KEYDOWN.
-#include "Internal.h"
+#include "Keyboard.h"
+#include "State.h"
 
 namespace platform_internal {
 namespace {

@@ -1,6 +1,6 @@
 // Whether two states of the layer are the same, member by member: the test
 // controls compare the state after a reset with a newly made one.
-#include "Internal.h"
+#include "LayerComparison.h"
 
 #include <algorithm>
 #include <cstring>
@@ -49,6 +49,11 @@ bool SameMessage(const MSG& a, const MSG& b)
            std::tie(b.hwnd, b.message, b.wParam, b.lParam, b.time, b.pt.x, b.pt.y);
 }
 
+auto Fields(const PageTurns& p)
+{
+    return std::tie(p.swappedFrames, p.swappedFramesAtLastPeek);
+}
+
 auto Fields(const MessageHooks& h)
 {
     return std::make_tuple(static_cast<bool>(h.swapBuffers), static_cast<bool>(h.dispatchMessage),
@@ -68,12 +73,10 @@ bool SameMode(const DisplayModeRecord& a, const DisplayModeRecord& b)
 
 bool SameModes(const DisplayModeList& a, const DisplayModeList& b)
 {
-    return std::tie(a.loaded, a.table, a.defaultIndex, a.current, a.changes, a.enumeratedRecord, a.enumeratedIndex,
-                    a.deviceCapsGiven, a.sdlRefusesModes, a.sdlRefusesFullScreen) ==
-               std::tie(b.loaded, b.table, b.defaultIndex, b.current, b.changes, b.enumeratedRecord, b.enumeratedIndex,
-                        b.deviceCapsGiven, b.sdlRefusesModes, b.sdlRefusesFullScreen) &&
-           SameElements(a.list, b.list, SameMode) && SameBytes(a.enumeratedFields, b.enumeratedFields) &&
-           Fields(a.deviceCaps) == Fields(b.deviceCaps);
+    return std::tie(a.loaded, a.table, a.defaultIndex, a.current, a.changes, a.enumeratedRecord, a.enumeratedIndex) ==
+               std::tie(b.loaded, b.table, b.defaultIndex, b.current, b.changes, b.enumeratedRecord,
+                        b.enumeratedIndex) &&
+           SameElements(a.list, b.list, SameMode) && SameBytes(a.enumeratedFields, b.enumeratedFields);
 }
 
 auto Fields(const KeyboardState& k)
@@ -88,9 +91,9 @@ auto Fields(const HandleCounters& h)
 
 auto Fields(const LayerState& s)
 {
-    return std::tie(s.zOrder, s.retiredNativeWindows, s.windowCreationFails, s.activeWindow, s.quitPending, s.quitCode,
-                    s.contexts, s.currentContext, s.glVersionAnswer, s.protocolErrors.reported, s.protocolErrors.caught,
-                    s.outstandingDeviceContexts, s.cursorCounter);
+    return std::tie(s.zOrder, s.retiredNativeWindows, s.activeWindow, s.quitPending, s.quitCode, s.contexts,
+                    s.currentContext, s.protocolErrors.reported, s.protocolErrors.caught, s.outstandingDeviceContexts,
+                    s.cursorCounter);
 }
 
 }  // namespace
@@ -99,10 +102,19 @@ bool SameLayerState(const LayerState& a, const LayerState& b)
 {
     return Fields(a) == Fields(b) && SameElements(a.windowClasses, b.windowClasses, SameClass) &&
            SameElements(a.windowRecords, b.windowRecords, SameRecord) &&
-           SameElements(a.messageQueue, b.messageQueue, SameMessage) && Fields(a.hooks) == Fields(b.hooks) &&
-           Fields(a.keyboard) == Fields(b.keyboard) &&
+           SameElements(a.messageQueue, b.messageQueue, SameMessage) && Fields(a.keyboard) == Fields(b.keyboard) &&
            SameElements(a.chosenFormats, b.chosenFormats, SameBytes<PIXELFORMATDESCRIPTOR>) &&
-           SameModes(a.displayModes, b.displayModes) && Fields(a.handles) == Fields(b.handles);
+           SameModes(a.displayModes, b.displayModes) && Fields(a.handles) == Fields(b.handles) &&
+           Fields(a.pageTurns) == Fields(b.pageTurns);
+}
+
+bool SameTestControls(const TestControls& a, const TestControls& b)
+{
+    return Fields(a.hooks) == Fields(b.hooks) &&
+           std::tie(a.windowCreationFails, a.glVersionAnswer, a.deviceCapsGiven, a.sdlRefusesModes,
+                    a.sdlRefusesFullScreen) == std::tie(b.windowCreationFails, b.glVersionAnswer, b.deviceCapsGiven,
+                                                        b.sdlRefusesModes, b.sdlRefusesFullScreen) &&
+           Fields(a.deviceCaps) == Fields(b.deviceCaps);
 }
 
 }  // namespace platform_internal

@@ -1,5 +1,8 @@
-// The layer's one state structure, and its reset.
-#include "Internal.h"
+// The layer's one state structure, the test controls beside it, and their
+// reset.
+#include "DisplayModes.h"
+#include "State.h"
+#include "TestControls.h"
 
 namespace platform_internal {
 
@@ -7,6 +10,12 @@ LayerState& Layer()
 {
     static LayerState state;
     return state;
+}
+
+TestControls& Controls()
+{
+    static TestControls controls;
+    return controls;
 }
 
 void ResetLayer()
@@ -33,8 +42,14 @@ void ResetLayer()
         SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
     }
     const HandleCounters handles = layer.handles;
+    // What the driver can do holds while its video runs; once SDL's video
+    // was quit the next use starts it anew.
+    const std::optional<VideoCapabilities> video =
+        SDL_WasInit(SDL_INIT_VIDEO) != 0 ? layer.video : std::optional<VideoCapabilities>();
     layer = LayerState{};
     layer.handles = handles;
+    layer.video = video;
+    Controls() = TestControls{};
 }
 
 }  // namespace platform_internal

@@ -1,7 +1,12 @@
 // The thread's one message queue: posted messages and translated SDL events
 // in the order they arrived. WM_QUIT waits until nothing else is pending;
 // WM_PAINT, made for a shown window that needs painting, comes after it.
-#include "Internal.h"
+#include "Backend.h"
+#include "Keyboard.h"
+#include "Queue.h"
+#include "State.h"
+#include "TestControls.h"
+#include "Window.h"
 
 #include <algorithm>
 #include <deque>
@@ -97,7 +102,7 @@ BOOL PeekMessageA(LPMSG message, HWND window, UINT filterMin, UINT filterMax, UI
     if (message == nullptr) {
         return FALSE;
     }
-    YieldToBrowserIfNoFrameSwapped();
+    YieldIfNoFrameSwapped();
     PumpSdlEvents();
     const bool remove = (removeFlags & PM_REMOVE) != 0;
     auto found = std::find_if(queue.begin(), queue.end(),
@@ -145,8 +150,8 @@ LRESULT DispatchMessageA(const MSG* message)
     if (message == nullptr) {
         return 0;
     }
-    if (Layer().hooks.dispatchMessage) {
-        Layer().hooks.dispatchMessage(*message);
+    if (Controls().hooks.dispatchMessage) {
+        Controls().hooks.dispatchMessage(*message);
     }
     WindowRecord* record = FindWindowRecord(message->hwnd);
     if (record == nullptr) {

@@ -1,5 +1,6 @@
 // Win32's modal loop, which a message box runs while it is up.
-#include "Internal.h"
+#include "Queue.h"
+#include "Window.h"
 
 namespace platform_internal {
 

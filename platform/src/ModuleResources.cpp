@@ -1,7 +1,7 @@
 // The module handle and the system's cursors and icons. The program's
 // modules carry no resources, so only system cursors and icons (null
 // instance, integer identifier) load.
-#include "Internal.h"
+#include "State.h"
 
 namespace platform_internal {
 namespace {

@@ -1,8 +1,10 @@
 // The SDL window behind a window record. SDL fixes a window's GL attributes
 // when it creates it, so the pixel format decides them just before.
-#include "Internal.h"
-
-#include <epoxy/gl.h>
+#include "Backend.h"
+#include "Gl.h"
+#include "State.h"
+#include "Video.h"
+#include "Window.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -75,7 +77,7 @@ void HoldGlLibrary()
 bool CreateNativeWindow(WindowRecord& record, const PIXELFORMATDESCRIPTOR* glFormat)
 {
     Uint32 flags = SDL_WINDOW_HIDDEN;
-    if (glFormat != nullptr || Video().everyWindowIsOpenGl) {
+    if (glFormat != nullptr || StartVideo().everyWindowIsOpenGl) {
         HoldGlLibrary();
     }
     if (glFormat != nullptr) {
@@ -138,20 +140,6 @@ void ReleaseNativeWindow(WindowRecord& record)
     }
     record.native = nullptr;
     record.fullscreen = false;
-}
-
-// The frame comes from a context of the layer's own, so no GL state of the
-// program's changes.
-void PresentFirstFrame(WindowRecord& record)
-{
-    if (!Video().everyWindowIsOpenGl || record.native == nullptr || !record.visible || record.framePresented) {
-        return;
-    }
-    record.framePresented = InShortLivedContext(record.native, [&] {
-        glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
-        glClear(GL_COLOR_BUFFER_BIT);
-        SDL_GL_SwapWindow(record.native);
-    });
 }
 
 void DestroyRetiredNativeWindows()

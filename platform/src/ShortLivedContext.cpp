@@ -1,5 +1,5 @@
 // A GL context of the layer's own, current on a native window for one job.
-#include "Internal.h"
+#include "Gl.h"
 
 namespace platform_internal {
 

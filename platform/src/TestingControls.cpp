@@ -1,7 +1,12 @@
 // The test controls of PlatformTesting.h over the layer's state.
 #include <PlatformTesting.h>
 
-#include "Internal.h"
+#include "DisplayModes.h"
+#include "Gl.h"
+#include "Keyboard.h"
+#include "LayerComparison.h"
+#include "TestControls.h"
+#include "Window.h"
 
 namespace platform_testing {
 
@@ -16,11 +21,11 @@ std::vector<MessageBoxRecord> answeredBoxes;
 void AnswerMessageBoxes(bool answer)
 {
     if (!answer) {
-        Layer().hooks.answerMessageBox = nullptr;
+        Controls().hooks.answerMessageBox = nullptr;
         return;
     }
-    Layer().hooks.answerMessageBox = [](HWND owner, const char* text, const char* caption, bool captionWasNull,
-                                        UINT type) {
+    Controls().hooks.answerMessageBox = [](HWND owner, const char* text, const char* caption, bool captionWasNull,
+                                           UINT type) {
         answeredBoxes.push_back({owner, text, caption, captionWasNull, type});
     };
 }
@@ -64,7 +69,7 @@ void PushCloseRequest(HWND window)
 
 void FailNextWindowCreation()
 {
-    Layer().windowCreationFails = true;
+    Controls().windowCreationFails = true;
 }
 
 void UseDisplayModes(const std::vector<DisplayMode>& modes, int defaultIndex)
@@ -90,17 +95,20 @@ const std::vector<DWORD>& RecordedDisplayChanges()
 
 void ReportDeviceCaps(int bitsPerPixel, int refreshRate)
 {
-    platform_internal::ReportDeviceCaps(bitsPerPixel, refreshRate);
+    Controls().deviceCapsGiven = true;
+    Controls().deviceCaps.bitsPerPixel = bitsPerPixel;
+    Controls().deviceCaps.refreshRate = refreshRate;
 }
 
 void RefuseDisplayModes()
 {
-    platform_internal::RefuseDisplayModes();
+    Controls().sdlRefusesModes = true;
+    RefuseFullScreen();
 }
 
 void RefuseFullScreen()
 {
-    platform_internal::RefuseFullScreen();
+    Controls().sdlRefusesFullScreen = true;
 }
 
 int OutstandingDeviceContexts(HWND window)
@@ -121,29 +129,29 @@ int CursorDisplayCounter()
 
 void OnSwapBuffers(std::function<void(HWND)> hook)
 {
-    Layer().hooks.swapBuffers = std::move(hook);
+    Controls().hooks.swapBuffers = std::move(hook);
 }
 
 void OnDispatchMessage(std::function<void(const MSG&)> hook)
 {
-    Layer().hooks.dispatchMessage = std::move(hook);
+    Controls().hooks.dispatchMessage = std::move(hook);
 }
 
 void OnMakeCurrent(std::function<void(HDC, HGLRC)> hook)
 {
-    Layer().hooks.makeCurrent = std::move(hook);
+    Controls().hooks.makeCurrent = std::move(hook);
 }
 
 void AnswerGlVersion(const char* version)
 {
-    Layer().glVersionAnswer = version != nullptr ? std::optional<std::string>(version) : std::nullopt;
+    Controls().glVersionAnswer = version != nullptr ? std::optional<std::string>(version) : std::nullopt;
 }
 
 bool LayerIsAsNew()
 {
     LayerState fresh{};
     fresh.handles = Layer().handles;
-    return SameLayerState(Layer(), fresh);
+    return SameLayerState(Layer(), fresh) && SameTestControls(Controls(), TestControls{});
 }
 
 void Reset()

@@ -1,5 +1,7 @@
 // SDL's video subsystem, started on first use, and what its driver can do.
-#include "Internal.h"
+#include "Backend.h"
+#include "State.h"
+#include "Video.h"
 
 #include <cstdio>
 #include <cstring>
@@ -14,7 +16,7 @@ bool DriverRequested(const char* name)
 }
 
 // SDL's offscreen and dummy drivers show nothing: a box there is never seen.
-VideoCapabilities StartVideo()
+VideoCapabilities StartSdlVideo()
 {
     // Without this SDL turns SIGINT and SIGTERM into SDL_QUIT events, and
     // Ctrl+C would no longer end the program.
@@ -35,19 +37,19 @@ VideoCapabilities StartVideo()
     video.available = true;
     video.driver = driver;
     video.showsMessageBoxes = driver != "offscreen" && driver != "dummy";
-    video.everyWindowIsOpenGl = driver == "wayland";
-    if (driver == "x11") {
-        WatchDisplayConnection();
-    }
+    CompleteVideoCapabilities(video);
     return video;
 }
 
 }  // namespace
 
-const VideoCapabilities& Video()
+const VideoCapabilities& StartVideo()
 {
-    static const VideoCapabilities video = StartVideo();
-    return video;
+    std::optional<VideoCapabilities>& video = Layer().video;
+    if (!video) {
+        video = StartSdlVideo();
+    }
+    return *video;
 }
 
 }  // namespace platform_internal

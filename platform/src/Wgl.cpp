@@ -1,6 +1,10 @@
 // WGL on SDL's GL contexts. Contexts are legacy (compatibility) contexts,
 // SDL's default, in which GLSL 1.10 and the fixed-function inputs work.
-#include "Internal.h"
+#include "Backend.h"
+#include "Gl.h"
+#include "State.h"
+#include "TestControls.h"
+#include "Window.h"
 
 #include <epoxy/gl.h>
 
@@ -28,8 +32,8 @@ void MakeNoneCurrent()
 // glGetString: libepoxy's would already read the version itself.
 const char* CurrentContextVersion()
 {
-    if (Layer().glVersionAnswer) {
-        return Layer().glVersionAnswer->c_str();
+    if (Controls().glVersionAnswer) {
+        return Controls().glVersionAnswer->c_str();
     }
     const auto getString = reinterpret_cast<PFNGLGETSTRINGPROC>(SDL_GL_GetProcAddress("glGetString"));
     return getString != nullptr ? reinterpret_cast<const char*>(getString(GL_VERSION)) : nullptr;
@@ -102,8 +106,8 @@ HGLRC wglCreateContext(HDC deviceContext)
 
 BOOL wglMakeCurrent(HDC deviceContext, HGLRC context)
 {
-    if (Layer().hooks.makeCurrent) {
-        Layer().hooks.makeCurrent(deviceContext, context);
+    if (Controls().hooks.makeCurrent) {
+        Controls().hooks.makeCurrent(deviceContext, context);
     }
     if (context == nullptr) {
         MakeNoneCurrent();

@@ -1,6 +1,7 @@
 // RegisterClassExA and UnregisterClassA: a per-module registry of window
 // classes by name. Names compare without regard to case, as on Win32.
-#include "Internal.h"
+#include "State.h"
+#include "Window.h"
 
 #include <strings.h>
 

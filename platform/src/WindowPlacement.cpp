@@ -1,7 +1,10 @@
 // Style, position, size and z-order of windows, and the screen size. A window
 // has no frame of its own here, so its outer size is its SDL window's size;
 // its outer corner is that of the frame a window manager draws around it.
-#include "Internal.h"
+#include "Backend.h"
+#include "DisplayModes.h"
+#include "State.h"
+#include "Window.h"
 
 #include <algorithm>
 

@@ -1,6 +1,10 @@
 // Window records: creation, destruction, visibility, activation, painting
 // and caption, with the messages Win32 sends for each.
-#include "Internal.h"
+#include "Queue.h"
+#include "State.h"
+#include "TestControls.h"
+#include "Video.h"
+#include "Window.h"
 
 #include <algorithm>
 #include <cstring>
@@ -10,8 +14,8 @@ namespace {
 
 bool TakeWindowCreationFailure()
 {
-    const bool fail = Layer().windowCreationFails;
-    Layer().windowCreationFails = false;
+    const bool fail = Controls().windowCreationFails;
+    Controls().windowCreationFails = false;
     return fail;
 }
 
@@ -159,7 +163,7 @@ HWND CreateWindowExA(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD s
         return nullptr;
     }
     WindowClass* windowClass = FindWindowClass(className, instance);
-    if (windowClass == nullptr || !Video().available) {
+    if (windowClass == nullptr || !StartVideo().available) {
         return nullptr;
     }
     const uintptr_t id = Layer().handles.nextWindowHandle++;

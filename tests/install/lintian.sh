@@ -2,7 +2,8 @@
 # lintian.sh OUT DEB...
 # Debian's checker on the packages: no error and no warning, none of its
 # hardening hints (which it reports only as information), and each override
-# the packages ship given its reason in a comment right above it. OUT is a
+# the packages ship given its reason in a comment right above it and hiding
+# no tag lintian counts as an error. OUT is a
 # scratch folder for the unpacked overrides.
 set -uo pipefail
 out="$1"
@@ -30,6 +31,12 @@ for overrides in "$out"/tree/usr/share/lintian/overrides/*; do
     "$overrides" >&2; then
     failed=1
   fi
+  for tag in $(awk '!/^#/ && NF {sub(/^[^:]*: */, ""); print $1}' "$overrides"); do
+    if lintian-explain-tags "$tag" | grep -q '^N: *Visibility: error'; then
+      echo "FAIL: $(basename "$overrides") overrides $tag, an error" >&2
+      failed=1
+    fi
+  done
 done
 [ "$failed" = 0 ] && echo "lintian: no error, no warning, no hardening hint; every override with its reason"
 exit "$failed"

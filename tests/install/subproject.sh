@@ -5,7 +5,8 @@
 # program needs hidden from CMake. The library alone must build, the
 # consumer's products must come out bit for bit, and the consumer's compile
 # line must carry the library's floating-point flags but none of its
-# warning flags. Then the copy alone with ORVANE_MATH_ONLY, the same packages
+# warning flags. The copy alone without ORVANE_MATH_ONLY must fail to
+# configure and name it. Then the copy alone with ORVANE_MATH_ONLY, the same packages
 # hidden, must build and install the library with its licence, and tests/install/consumer
 # must build and pass against that install.
 set -euo pipefail
@@ -38,6 +39,34 @@ for flag in -Wall -Wextra -Wpedantic -Werror; do
   fi
 done
 echo "the subproject builds the library alone and imposes no warnings"
+
+# Installed with the consumer: a static library only when ORVANE_MATH_INSTALL
+# asks, a shared one always, or the installed program could not start.
+cmake --install "$work/build" --prefix "$work/static-prefix" >/dev/null
+[ ! -e "$work/static-prefix/include/orvane" ] ||
+  { echo "FAIL: a static subproject installs the library without ORVANE_MATH_INSTALL" >&2; exit 1; }
+for case in "shared|-DBUILD_SHARED_LIBS=ON|liborvane-math.so" "asked|-DORVANE_MATH_INSTALL=ON|liborvane-math.a"; do
+  IFS='|' read -r name option library <<<"$case"
+  cmake -S "$work/orvane/tests/install/subproject" -B "$work/build-$name" -G "$generator" -DCMAKE_BUILD_TYPE=Release \
+    -DCMAKE_CXX_COMPILER="$cxx" -DORVANE_SOURCE="$work/orvane" "$option" "${hidden[@]}" >"$work/configure-$name.log" ||
+    { cat "$work/configure-$name.log"; echo "FAIL: the subproject does not configure with $option" >&2; exit 1; }
+  cmake --build "$work/build-$name" >/dev/null
+  cmake --install "$work/build-$name" --prefix "$work/prefix-$name" >/dev/null
+  [ -n "$(find "$work/prefix-$name" -name "$library")" ] ||
+    { echo "FAIL: with $option the subproject installs no $library" >&2; exit 1; }
+  "$work/prefix-$name/bin/exact_product" >/dev/null ||
+    { echo "FAIL: with $option the installed program exits $?" >&2; exit 1; }
+  echo "with $option the subproject installs $library and the installed program runs"
+done
+
+if cmake -S "$work/orvane" -B "$work/whole" -G "$generator" -DCMAKE_CXX_COMPILER="$cxx" "${hidden[@]}" \
+  >"$work/whole.log" 2>&1; then
+  echo "FAIL: the whole tree configures with the demo's dependencies hidden" >&2
+  exit 1
+fi
+grep -q -- "-DORVANE_MATH_ONLY=ON" "$work/whole.log" ||
+  { cat "$work/whole.log"; echo "FAIL: without the demo's dependencies, configuring does not name ORVANE_MATH_ONLY" >&2; exit 1; }
+echo "without the demo's dependencies the configure error names ORVANE_MATH_ONLY"
 
 cmake -S "$work/orvane" -B "$work/math-only" -G "$generator" -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_COMPILER="$cxx" \
   -DORVANE_MATH_ONLY=ON "${hidden[@]}" >"$work/math-only.log" ||

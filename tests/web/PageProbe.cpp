@@ -14,7 +14,7 @@ EM_JS(void, KeepFrame100, (const unsigned char* pixels, int bytes),
       { Module.frame100 = HEAPU8.slice(pixels, pixels + bytes); });
 EM_JS(void, ShowFrameCount, (unsigned frame), { document.body.dataset.frames = String(frame); });
 
-namespace web_gl {
+namespace platform_internal {
 
 void InspectFinishedFrame()
 {
@@ -31,4 +31,4 @@ void InspectFinishedFrame()
     ShowFrameCount(frame);
 }
 
-}  // namespace web_gl
+}  // namespace platform_internal

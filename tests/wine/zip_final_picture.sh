@@ -20,5 +20,6 @@ cpack --config "$ORVANE_WINDOWS_BUILD/CPackConfig.cmake" -B "$work/package" >/de
 [ -f "$work/package/$name.zip" ] || fail "no $name.zip among: $(ls "$work/package")"
 (cd "$work/unpacked" && cmake -E tar xf "$work/package/$name.zip") || fail "$name.zip does not unpack"
 [ "$(ls "$work/unpacked")" = "$name" ] || fail "$name.zip unpacks to $(ls "$work/unpacked"), not to the one folder $name"
+grep -q "^MIT License" "$work/unpacked/$name/LICENSE" 2>/dev/null || fail "$name.zip holds no MIT licence (LICENSE)"
 
 ORVANE_WINDOWS_DIST="$work/unpacked/$name" exec bash "$here/final_picture.sh"

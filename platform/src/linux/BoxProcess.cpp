@@ -3,10 +3,9 @@
 // every signal at its default and none blocked, whatever the program
 // inherited (SIGCHLD or SIGTERM ignored through exec). Its answer comes on a
 // pipe; how it exits never matters.
-#include "BoxProcess.h"
-
-#include "../Internal.h"
-#include "MessageBoxHelper.h"
+#include "../Backend.h"
+#include "../Video.h"
+#include "../../messagebox/BoxProtocol.h"
 
 #include <errno.h>
 #include <fcntl.h>
@@ -23,7 +22,16 @@
 extern char** environ;
 
 namespace platform_internal {
+
+struct ShownBox {
+    pid_t group;  // the box's process, leader of its group
+    int answer;   // the pipe's read end
+    std::string reply;
+};
+
 namespace {
+
+using namespace message_box_protocol;
 
 // Once the executable was replaced on disk, /proc/self/exe reads
 // ".../orvane-demo (deleted)"; only its folder is taken, which a rename over
@@ -37,7 +45,7 @@ std::string HelperPath()
     }
     std::string folder(executable, static_cast<size_t>(length));
     folder.erase(folder.rfind('/') + 1);
-    return folder + messageBoxHelperName;
+    return folder + programName;
 }
 
 // Descriptor 3 of the box is a copy of writeEnd: a pipe's end kept at 3
@@ -56,10 +64,10 @@ bool MoveAboveAnswerDescriptor(int& descriptor)
 pid_t Spawn(const std::string& helper, int writeEnd, const char* text, const char* caption, UINT type)
 {
     const std::string parent = std::to_string(getpid());
-    const std::string typeText = std::to_string(type);
-    const char* arguments[] = {helper.c_str(), parent.c_str(), Video().driver.c_str(), typeText.c_str(), caption,
+    const char* icon = (type & MB_ICONERROR) != 0 ? boxIconError : boxIconInformation;
+    const char* arguments[] = {helper.c_str(), parent.c_str(), StartVideo().driver.c_str(), icon, caption,
                                text,           nullptr};
-    static_assert(sizeof(arguments) / sizeof(arguments[0]) == messageBoxHelperArguments + 1, "");
+    static_assert(sizeof(arguments) / sizeof(arguments[0]) == argumentCount + 1, "");
 
     sigset_t signals;
     posix_spawnattr_t attributes;
@@ -98,33 +106,31 @@ bool Reaped(pid_t box, int options)
 
 }  // namespace
 
-bool StartBox(const char* text, const char* caption, UINT type, BoxProcess& box)
+BoxHandle ShowBox(HWND, const char* text, const char* caption, UINT type)
 {
     const std::string helper = HelperPath();
     if (helper.empty()) {
-        return false;
+        return nullptr;
     }
     int ends[2];
     if (pipe2(ends, O_CLOEXEC) != 0) {
-        return false;
+        return nullptr;
     }
     if (!MoveAboveAnswerDescriptor(ends[1])) {
         close(ends[0]);
-        return false;
+        return nullptr;
     }
     fcntl(ends[0], F_SETFL, O_NONBLOCK);
-    box.group = Spawn(helper, ends[1], text, caption, type);
+    const pid_t group = Spawn(helper, ends[1], text, caption, type);
     close(ends[1]);
-    if (box.group == 0) {
+    if (group == 0) {
         close(ends[0]);
-        return false;
+        return nullptr;
     }
-    box.answer = ends[0];
-    box.reply.clear();
-    return true;
+    return BoxHandle(new ShownBox{group, ends[0], ""});
 }
 
-bool BoxIsUp(BoxProcess& box)
+bool BoxIsUp(ShownBox& box)
 {
     char chunk[64];
     for (;;) {
@@ -139,25 +145,37 @@ bool BoxIsUp(BoxProcess& box)
     }
 }
 
-bool AnsweredOk(const BoxProcess& box)
+bool AnsweredOk(ShownBox& box)
 {
-    return box.reply == std::to_string(IDOK) + "\n";
+    return box.reply == okAnswer;
 }
 
-void EndBox(BoxProcess& box)
+// SIGKILL after half a second of SIGTERM for the box's whole group.
+void BoxCloser::operator()(ShownBox* box) const
 {
     using namespace std::chrono;
-    kill(-box.group, SIGTERM);
+    kill(-box->group, SIGTERM);
     const auto deadline = steady_clock::now() + milliseconds(500);
-    while (!Reaped(box.group, WNOHANG)) {
+    while (!Reaped(box->group, WNOHANG)) {
         if (steady_clock::now() >= deadline) {
-            kill(-box.group, SIGKILL);
-            Reaped(box.group, 0);
+            kill(-box->group, SIGKILL);
+            Reaped(box->group, 0);
             break;
         }
         std::this_thread::sleep_for(milliseconds(10));
     }
-    close(box.answer);
+    close(box->answer);
+    delete box;
+}
+
+// Waits a little for input, or for the box, between rounds of messages.
+void WaitForBoxInput()
+{
+    if (SDL_WasInit(SDL_INIT_EVENTS) != 0) {
+        SDL_WaitEventTimeout(nullptr, 10);
+    } else {
+        SDL_Delay(10);
+    }
 }
 
 }  // namespace platform_internal

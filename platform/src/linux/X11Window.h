@@ -1,14 +1,20 @@
-// The X window under a native SDL window, and X requests watched for the
-// protocol errors they cause (DisplayConnection.cpp).
+// The X window under a native SDL window, the X connection watched, and X
+// requests watched for the protocol errors they cause (DisplayConnection.cpp).
 #pragma once
 
-#include "../Internal.h"
+#include "../Backend.h"
 
 #include <X11/Xlib.h>
 
 #include <string>
 
 namespace platform_internal {
+
+// Once the X display is open: losing it ends the process with a message on
+// standard error and this exit code; a request the server refuses is
+// reported there, each kind of error once, and the process goes on.
+constexpr int displayLostExitCode = 2;
+void WatchDisplayConnection();
 
 struct X11Window {
     Display* display;

@@ -1,15 +1,22 @@
-// The program's turns with the browser. Under Asyncify a wait here unwinds
-// the program's stack back to the browser's event loop and resumes it after.
-#include "../Internal.h"
-#include "GlTranslation.h"
+// Frames in the browser: the program runs on the page's one thread, so it
+// must give the browser turns. SwapBuffers finishes the frame as the page
+// shows it and then waits for the browser's next frame; PeekMessageA yields
+// when no frame was swapped since its last call, so that a loop that stops
+// drawing still lets the page run. Under Asyncify a wait here unwinds the
+// program's stack back to the browser's event loop and resumes it after.
+#include "../Backend.h"
 
 #include <emscripten.h>
+#include <epoxy/gl.h>
 
 namespace platform_internal {
-namespace {
 
-unsigned swappedFrames = 0;
-unsigned swappedFramesAtLastPeek = 0;
+// Before a swap, the frame complete: nothing in the program; the test build
+// links a look of its own at every frame (tests/web/PageProbe.cpp).
+void InspectFinishedFrame();
+__attribute__((weak)) void InspectFinishedFrame() {}
+
+namespace {
 
 // requestAnimationFrame: the display's rate, and nothing while the page is
 // hidden.
@@ -42,27 +49,31 @@ void MakeFrameOpaque()
 
 }  // namespace
 
-void FinishFrameForPage()
+// The canvas is never framed, and shows its first frame when it has one.
+void PresentFirstFrame(WindowRecord&) {}
+
+void FinishFrame()
 {
     // The layer takes the browser's frame itself, after the swap.
     static const bool sdlYieldOff = SDL_SetHint(SDL_HINT_EMSCRIPTEN_ASYNCIFY, "0");
     (void)sdlYieldOff;
     MakeFrameOpaque();
-    web_gl::InspectFinishedFrame();
+    InspectFinishedFrame();
 }
 
-void WaitForNextBrowserFrame()
+void AwaitNextFrame()
 {
-    ++swappedFrames;
+    ++Layer().pageTurns.swappedFrames;
     NextAnimationFrame();
 }
 
-void YieldToBrowserIfNoFrameSwapped()
+void YieldIfNoFrameSwapped()
 {
-    if (swappedFrames == swappedFramesAtLastPeek) {
+    PageTurns& turns = Layer().pageTurns;
+    if (turns.swappedFrames == turns.swappedFramesAtLastPeek) {
         NextAnimationFrame();
     }
-    swappedFramesAtLastPeek = swappedFrames;
+    turns.swappedFramesAtLastPeek = turns.swappedFrames;
 }
 
 }  // namespace platform_internal

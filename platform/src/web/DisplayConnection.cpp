@@ -1,11 +1,10 @@
 // In the browser the program has no display connection: none to lose (the
 // page ends with the program or the program with the page) and no X protocol
 // errors to watch for.
-#include "../Internal.h"
+#include "../Backend.h"
 
 namespace platform_internal {
 
-void WatchDisplayConnection() {}
 void WatchConnectionEnd(SDL_Window*) {}
 
 bool SucceedsWithoutProtocolErrors(SDL_Window*, const std::function<void()>& call)

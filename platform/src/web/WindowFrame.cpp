@@ -1,6 +1,6 @@
 // In the browser no window manager frames the canvas: its outer corner is its
 // client area's, and there is nothing to wait for.
-#include "../Internal.h"
+#include "../Backend.h"
 
 namespace platform_internal {
 

@@ -25,6 +25,7 @@ struct Vector3f {
 #include <orvane/math/Vector2f.h>
 #include <orvane/math/Vector3f.h>
 #include <orvane/math/Vector4f.h>
+#include <orvane/math/Version.h>
 
 float UseEverything(const Vector3f& own);
 

@@ -21,7 +21,7 @@ for cxx in "$@"; do
   for standard in c++17 c++20 c++2b; do
     for runtime in "" "-fno-exceptions -fno-rtti"; do
       for target in "${targets[@]}"; do
-        flags=(-std="$standard" $runtime $target)
+        read -r -a flags <<<"-std=$standard $runtime $target"
         if ! output="$("$cxx" "${flags[@]}" -O2 "${warnings[@]}" -ffp-contract=off -fno-fast-math \
           -I"$include_dir" -c "$here/HostileConsumer.cpp" -o /dev/null 2>&1)"; then
           head -n 30 <<<"$output" >&2

@@ -1,20 +1,22 @@
 #pragma once
 
 #include "FloatingPointEnvironment.h"
-
-#include <cmath>
+#include "InstructionSet.h"
 
 namespace orvane {
 
 // True when |a - b|, the difference rounded to float, is strictly below
 // 0.00001f. A NaN difference is never nearly equal.
-[[nodiscard]] inline bool NearlyEqual(float a, float b)
+[[nodiscard]] ORVANE_MATH_INSTRUCTION_SET_TAG inline bool NearlyEqual(float a, float b)
 {
-    return std::fabs(a - b) < 0.00001f;
+    // The magnitude by hand rather than std::fabs, whose out-of-line copy
+    // carries no instruction set in its name.
+    const float difference = a - b;
+    return (difference < 0.0f ? -difference : difference) < 0.00001f;
 }
 
 // degrees * 0.017453292f (the float nearest pi/180), rounded to float.
-[[nodiscard]] inline float DegreesToRadians(float degrees)
+[[nodiscard]] ORVANE_MATH_INSTRUCTION_SET_TAG inline float DegreesToRadians(float degrees)
 {
     return degrees * 0.017453292f;
 }

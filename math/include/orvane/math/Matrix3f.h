@@ -1,6 +1,7 @@
 #pragma once
 
 #include "FloatingPointEnvironment.h"
+#include "InstructionSet.h"
 #include "Vector2f.h"
 #include "Vector3f.h"
 
@@ -21,21 +22,25 @@ namespace orvane {
 class Matrix3f {
 public:
     // The identity.
-    constexpr Matrix3f() : elements{1, 0, 0, 0, 1, 0, 0, 0, 1} {}
+    ORVANE_MATH_INSTRUCTION_SET_TAG constexpr Matrix3f() : elements{1, 0, 0, 0, 1, 0, 0, 0, 1} {}
     // The elements in linear order: column 0 top to bottom, then 1, then 2.
-    constexpr Matrix3f(float m0, float m1, float m2, float m3, float m4, float m5, float m6, float m7, float m8)
+    ORVANE_MATH_INSTRUCTION_SET_TAG constexpr Matrix3f(float m0, float m1, float m2, float m3, float m4, float m5,
+                                                       float m6, float m7, float m8)
         : elements{m0, m1, m2, m3, m4, m5, m6, m7, m8}
     {
     }
 
-    [[nodiscard]] float operator()(int row, int column) const { return elements[row + 3 * column]; }
-    float& operator()(int row, int column) { return elements[row + 3 * column]; }
-    [[nodiscard]] float operator[](int index) const { return elements[index]; }
-    float& operator[](int index) { return elements[index]; }
+    [[nodiscard]] ORVANE_MATH_INSTRUCTION_SET_TAG float operator()(int row, int column) const
+    {
+        return elements[row + 3 * column];
+    }
+    ORVANE_MATH_INSTRUCTION_SET_TAG float& operator()(int row, int column) { return elements[row + 3 * column]; }
+    [[nodiscard]] ORVANE_MATH_INSTRUCTION_SET_TAG float operator[](int index) const { return elements[index]; }
+    ORVANE_MATH_INSTRUCTION_SET_TAG float& operator[](int index) { return elements[index]; }
 
     // The nine floats in linear order, ready for glUniformMatrix3fv.
-    [[nodiscard]] const float* Data() const { return elements; }
-    [[nodiscard]] float* Data() { return elements; }
+    [[nodiscard]] ORVANE_MATH_INSTRUCTION_SET_TAG const float* Data() const { return elements; }
+    [[nodiscard]] ORVANE_MATH_INSTRUCTION_SET_TAG float* Data() { return elements; }
 
     // Element-wise: one float operation per entry.
     [[nodiscard]] Matrix3f operator+(const Matrix3f& b) const;
@@ -50,10 +55,10 @@ public:
     Matrix3f operator/=(float s);
 
     // R(r, c) = A(r, 0) B(0, c) + A(r, 1) B(1, c) + A(r, 2) B(2, c).
-    [[nodiscard]] Matrix3f operator*(const Matrix3f& b) const;
-    Matrix3f operator*=(const Matrix3f& b);
+    [[nodiscard]] ORVANE_MATH_INSTRUCTION_SET_TAG Matrix3f operator*(const Matrix3f& b) const;
+    ORVANE_MATH_INSTRUCTION_SET_TAG Matrix3f operator*=(const Matrix3f& b);
     // Component j is column j of this matrix dotted with v.
-    [[nodiscard]] Vector3f operator*(const Vector3f& v) const;
+    [[nodiscard]] ORVANE_MATH_INSTRUCTION_SET_TAG Vector3f operator*(const Vector3f& v) const;
 
     // Every pair of elements NearlyEqual.
     [[nodiscard]] bool operator==(const Matrix3f& b) const;

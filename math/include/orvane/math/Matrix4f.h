@@ -1,6 +1,7 @@
 #pragma once
 
 #include "FloatingPointEnvironment.h"
+#include "InstructionSet.h"
 #include "MatrixVectorProducts.h"
 #include "Vector3f.h"
 #include "Vector4f.h"
@@ -26,20 +27,21 @@ namespace orvane {
 class Matrix4f {
 public:
     // The identity.
-    constexpr Matrix4f() : elements{1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1} {}
+    ORVANE_MATH_INSTRUCTION_SET_TAG constexpr Matrix4f() : elements{1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1} {}
     // Argument k is linear element k: column by column, each as x, y, z, w.
-    constexpr Matrix4f(float m0, float m1, float m2, float m3, float m4, float m5, float m6, float m7, float m8,
-                       float m9, float m10, float m11, float m12, float m13, float m14, float m15)
+    ORVANE_MATH_INSTRUCTION_SET_TAG constexpr Matrix4f(float m0, float m1, float m2, float m3, float m4, float m5,
+                                                       float m6, float m7, float m8, float m9, float m10, float m11,
+                                                       float m12, float m13, float m14, float m15)
         : elements{m0, m1, m2, m3, m4, m5, m6, m7, m8, m9, m10, m11, m12, m13, m14, m15}
     {
     }
 
-    [[nodiscard]] float operator[](int index) const { return elements[index]; }
-    float& operator[](int index) { return elements[index]; }
+    [[nodiscard]] ORVANE_MATH_INSTRUCTION_SET_TAG float operator[](int index) const { return elements[index]; }
+    ORVANE_MATH_INSTRUCTION_SET_TAG float& operator[](int index) { return elements[index]; }
 
     // The sixteen floats in linear order, ready for glUniformMatrix4fv.
-    [[nodiscard]] const float* Data() const { return elements; }
-    [[nodiscard]] float* Data() { return elements; }
+    [[nodiscard]] ORVANE_MATH_INSTRUCTION_SET_TAG const float* Data() const { return elements; }
+    [[nodiscard]] ORVANE_MATH_INSTRUCTION_SET_TAG float* Data() { return elements; }
 
     // Element-wise: one float operation per element.
     [[nodiscard]] Matrix4f operator+(const Matrix4f& b) const;
@@ -63,7 +65,7 @@ public:
     // v[2] a[8 + i] + v[3] a[12 + i], summed in double, rounded once. Inline,
     // on the instructions the including code is compiled for
     // (MatrixVectorProducts.h), and without a store.
-    [[nodiscard]] ORVANE_MATH_ALWAYS_INLINE Vector4f operator*(const Vector4f& v) const
+    [[nodiscard]] ORVANE_MATH_INSTRUCTION_SET_TAG ORVANE_MATH_ALWAYS_INLINE Vector4f operator*(const Vector4f& v) const
     {
         return detail::MatrixTimesVector(elements, v);
     }

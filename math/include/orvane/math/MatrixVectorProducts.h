@@ -10,10 +10,12 @@
 // fma(x, y, acc) in double is acc + x * y rounded once. No call is made and
 // nothing is dispatched at run time; Transform (BatchTransform.h) runs many
 // vectors on kernels chosen for the processor. The bodies are always
-// inlined, so that files of one program compiled for different instruction
-// sets never end up sharing one out-of-line copy.
+// inlined, and named for the instruction set besides (InstructionSet.h), so
+// that files of one program compiled for different instruction sets never
+// end up sharing one out-of-line copy.
 
 #include "FloatingPointEnvironment.h"
+#include "InstructionSet.h"
 #include "Vector4f.h"
 
 #if defined(__AVX2__) && defined(__FMA__)
@@ -33,13 +35,14 @@ namespace orvane::detail {
 
 #if defined(ORVANE_MATH_INLINE_AVX2_FMA)
 
-ORVANE_MATH_ALWAYS_INLINE __m256d WidenedBroadcast(float value)
+ORVANE_MATH_INSTRUCTION_SET_TAG ORVANE_MATH_ALWAYS_INLINE __m256d WidenedBroadcast(float value)
 {
     return _mm256_set1_pd(static_cast<double>(value));
 }
 
 // Sum over k of v[k] times the four floats at columns + 4k.
-ORVANE_MATH_ALWAYS_INLINE Vector4f SumOfScaledColumns(const float* columns, const Vector4f& v)
+ORVANE_MATH_INSTRUCTION_SET_TAG ORVANE_MATH_ALWAYS_INLINE Vector4f SumOfScaledColumns(const float* columns,
+                                                                                      const Vector4f& v)
 {
     __m256d sum = _mm256_mul_pd(_mm256_cvtps_pd(_mm_loadu_ps(columns)), WidenedBroadcast(v.x));
     sum = _mm256_fmadd_pd(_mm256_cvtps_pd(_mm_loadu_ps(columns + 4)), WidenedBroadcast(v.y), sum);
@@ -52,14 +55,14 @@ ORVANE_MATH_ALWAYS_INLINE Vector4f SumOfScaledColumns(const float* columns, cons
 
 // r[i] = v[0] a[i] + v[1] a[4 + i] + v[2] a[8 + i] + v[3] a[12 + i] in double,
 // left to right, rounded to float once.
-ORVANE_MATH_ALWAYS_INLINE Vector4f MatrixTimesVector(const float* a, const Vector4f& v)
+ORVANE_MATH_INSTRUCTION_SET_TAG ORVANE_MATH_ALWAYS_INLINE Vector4f MatrixTimesVector(const float* a, const Vector4f& v)
 {
     return SumOfScaledColumns(a, v);
 }
 
 // r[i] = v[0] a[4i] + v[1] a[4i + 1] + v[2] a[4i + 2] + v[3] a[4i + 3], the
 // same way: the product with the transpose, transposed in floats first.
-ORVANE_MATH_ALWAYS_INLINE Vector4f VectorTimesMatrix(const float* a, const Vector4f& v)
+ORVANE_MATH_INSTRUCTION_SET_TAG ORVANE_MATH_ALWAYS_INLINE Vector4f VectorTimesMatrix(const float* a, const Vector4f& v)
 {
     __m128 c0 = _mm_loadu_ps(a), c1 = _mm_loadu_ps(a + 4), c2 = _mm_loadu_ps(a + 8), c3 = _mm_loadu_ps(a + 12);
     _MM_TRANSPOSE4_PS(c0, c1, c2, c3);
@@ -73,7 +76,7 @@ ORVANE_MATH_ALWAYS_INLINE Vector4f VectorTimesMatrix(const float* a, const Vecto
 
 #else
 
-ORVANE_MATH_ALWAYS_INLINE Vector4f MatrixTimesVector(const float* a, const Vector4f& v)
+ORVANE_MATH_INSTRUCTION_SET_TAG ORVANE_MATH_ALWAYS_INLINE Vector4f MatrixTimesVector(const float* a, const Vector4f& v)
 {
     const double x = static_cast<double>(v.x), y = static_cast<double>(v.y), z = static_cast<double>(v.z),
                  w = static_cast<double>(v.w);
@@ -86,7 +89,7 @@ ORVANE_MATH_ALWAYS_INLINE Vector4f MatrixTimesVector(const float* a, const Vecto
                     static_cast<float>(e[3]));
 }
 
-ORVANE_MATH_ALWAYS_INLINE Vector4f VectorTimesMatrix(const float* a, const Vector4f& v)
+ORVANE_MATH_INSTRUCTION_SET_TAG ORVANE_MATH_ALWAYS_INLINE Vector4f VectorTimesMatrix(const float* a, const Vector4f& v)
 {
     const double x = static_cast<double>(v.x), y = static_cast<double>(v.y), z = static_cast<double>(v.z),
                  w = static_cast<double>(v.w);

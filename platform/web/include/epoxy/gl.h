@@ -1,7 +1,7 @@
 // The web build's GL header, standing in for libepoxy's: the OpenGL 2.0 names
 // the program calls, linked directly. Most are emscripten's WebGL calls; the
 // ones WebGL lacks or does differently are the web layer's translations
-// (src/web/GlTranslation.cpp).
+// (platform/webgl).
 #ifndef ORVANE_WEB_EPOXY_GL_H
 #define ORVANE_WEB_EPOXY_GL_H
 

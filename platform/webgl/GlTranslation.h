@@ -70,10 +70,6 @@ void NotTranslated(const char* call, GLenum error);
 // of the current line width with a one-pixel alpha ramp at their edges.
 void DrawLinesAsQuads(const std::vector<GLuint>& segmentEnds);
 
-// Before a swap, the frame complete: nothing in the program; the test build
-// links one of its own (tests/web/PageProbe.cpp).
-void InspectFinishedFrame();
-
 }  // namespace web_gl
 
 #endif

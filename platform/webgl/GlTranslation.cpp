@@ -175,18 +175,11 @@ void NotTranslated(const char* call, GLenum error)
     RecordError(error);
 }
 
-__attribute__((weak)) void InspectFinishedFrame() {}
-
 }  // namespace web_gl
 
 using namespace web_gl;
 
 extern "C" {
-
-int epoxy_gl_version(void)
-{
-    return 20;
-}
 
 void glEnableClientState(GLenum array)
 {
