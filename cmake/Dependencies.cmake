@@ -14,7 +14,6 @@ else()
       "(tools/setup.sh installs both). The math library alone needs nothing but a C++17 compiler: "
       "configure with -DORVANE_MATH_ONLY=ON.")
   endif()
-  pkg_check_modules(WAYLAND_CLIENT REQUIRED IMPORTED_TARGET wayland-client)
 endif()
 if(NOT WIN32)
   find_package(SDL2)

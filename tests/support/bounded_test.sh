@@ -47,7 +47,9 @@ if [ "$ended" = "$session" ]; then
 fi
 
 echo "bounded_test.sh: still running after ${bound} s (the test's time is ${timeout} s): $*"
-deadline=$((SECONDS + margin - 2))
+# A process that cannot be stopped (one in uninterruptible sleep) holds gdb
+# up: each gets 10 s at most, and all of them end well before CTest's kill.
+deadline=$((SECONDS + margin * 3 / 4))
 for pid in $(members); do
   [ "$pid" = "$clock" ] && continue
   echo "---- process $pid: $(tr '\0' ' ' <"/proc/$pid/cmdline" 2>/dev/null)"
@@ -57,7 +59,7 @@ for pid in $(members); do
     echo "     (no time left for its stack)"
     continue
   fi
-  timeout -k 2 "$left" gdb -batch -nx -p "$pid" -ex "thread apply all bt" </dev/null 2>&1 |
+  timeout -k 1 "$((left < 10 ? left : 10))" gdb -batch -nx -p "$pid" -ex "thread apply all bt" </dev/null 2>&1 |
     grep -vE '^\[(New LWP|Thread debugging|Using host libthread_db)'
 done
 end_session
