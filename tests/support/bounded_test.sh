@@ -10,6 +10,8 @@
 # 3.25's CTest has no TIMEOUT_SIGNAL_NAME to do this itself.
 #   bounded_test.sh COMMAND...
 set -uo pipefail
+# Read whole before it runs, as the script may be edited meanwhile.
+{
 timeout="${ORVANE_TEST_TIMEOUT:-600}"
 # What the stacks may take: a quarter of the time, at most 30 s.
 margin=$((timeout / 4 < 30 ? timeout / 4 : 30))
@@ -65,3 +67,4 @@ done
 end_session
 echo "bounded_test.sh: killed every process of the test after ${bound} s"
 exit 124
+}
