@@ -14,8 +14,9 @@ else()
   # code that turns on flush-to-zero.
   set(ORVANE_EXACT_FLOAT_LINK_FLAGS -fno-fast-math -fno-unsafe-math-optimizations)
   # 32-bit x86 computes in the x87's 80-bit registers unless told to use SSE2,
-  # which rounds every operation to its type as x86-64 does.
-  if(CMAKE_SIZEOF_VOID_P EQUAL 4 AND CMAKE_SYSTEM_PROCESSOR MATCHES "^(i.86|x86|x86_64|AMD64)$")
+  # which rounds every operation to its type as x86-64 does. (WebAssembly,
+  # which emscripten's toolchain calls x86, rounds so by itself.)
+  if(CMAKE_SIZEOF_VOID_P EQUAL 4 AND CMAKE_SYSTEM_PROCESSOR MATCHES "^(i.86|x86|x86_64|AMD64)$" AND NOT EMSCRIPTEN)
     list(APPEND ORVANE_EXACT_FLOAT_FLAGS -msse2 -mfpmath=sse)
   endif()
   set(ORVANE_WARNING_FLAGS -Wall -Wextra -Wpedantic)

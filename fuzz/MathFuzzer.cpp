@@ -2,8 +2,15 @@
 // checked against the exact rounding rules where the rule itself is a cheap
 // oracle. Any difference aborts with the operation, the element and both
 // bit patterns. Every input is checked on every Matrix4f product kernel path
-// the processor offers, the batch transforms included.
+// the processor offers, the batch transforms included. The vector
+// operations, inverses and view matrices are checked against their recipes
+// as the tests write them (tests/math/VectorRecipes.h), and SameBits, the
+// hash and printing against what they promise.
 #include "LibraryNames.h"
+#include "VectorRecipes.h"
+
+#include <orvane/math/Printing.h>
+#include <orvane/math/SameBits.h>
 
 #include <cmath>
 #include <cstddef>
@@ -11,6 +18,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <sstream>
+#include <string>
 
 namespace {
 
@@ -397,6 +406,140 @@ void CheckRotation3f(float degrees, float x, float y, float z)
     CheckMatrix("Matrix3f Rotation", actual, expected);
 }
 
+template <std::size_t n>
+void CheckFloats(const char* operation, const recipe::V<n>& actual, const recipe::V<n>& expected)
+{
+    for (std::size_t k = 0; k < n; ++k) {
+        Check(operation, static_cast<int>(k), actual[k], expected[k]);
+    }
+}
+
+recipe::V<3> Floats(const Vector3f& v)
+{
+    return {v.x, v.y, v.z};
+}
+
+recipe::V<4> Floats(const Vector4f& v)
+{
+    return {v.x, v.y, v.z, v.w};
+}
+
+template <typename Vector, std::size_t n>
+void CheckVectorMeasures(const char* type, const Vector& va, const Vector& vb, const recipe::V<n>& a,
+                         const recipe::V<n>& b, float s)
+{
+    recipe::V<n> sum{}, difference{}, product{}, quotient{}, negation{};
+    for (std::size_t k = 0; k < n; ++k) {
+        sum[k] = a[k] + b[k];
+        difference[k] = a[k] - b[k];
+        product[k] = a[k] * s;
+        quotient[k] = a[k] / s;
+        negation[k] = -a[k];
+    }
+    CheckFloats(type, Floats(va + vb), sum);
+    CheckFloats(type, Floats(va - vb), difference);
+    CheckFloats(type, Floats(s * va), product);
+    CheckFloats(type, Floats(va / s), quotient);
+    CheckFloats(type, Floats(-va), negation);
+    Check("Dot", 0, Dot(va, vb), recipe::Dot(a, b));
+    Check("Length", 0, Length(va), recipe::Length(a));
+    Check("Distance", 0, Distance(va, vb), recipe::Length(difference));
+    CheckFloats("Normalize", Floats(Normalize(va)), recipe::Normalize(a));
+    CheckFloats("Lerp", Floats(Lerp(va, vb, s)), recipe::Lerp(a, b, s));
+}
+
+template <typename Matrix, std::size_t n>
+void CheckInverse(const char* operation, const std::optional<Matrix>& actual,
+                  const std::optional<std::array<float, n>>& expected)
+{
+    CheckTrue(operation, actual.has_value() == expected.has_value());
+    for (std::size_t i = 0; actual && i < n; ++i) {
+        Check(operation, static_cast<int>(i), (*actual)[static_cast<int>(i)], (*expected)[i]);
+    }
+}
+
+// Printed, every float reads back to its bits (a NaN to a NaN of its sign).
+template <typename Value>
+void CheckPrinting(const Value& value, const float* floats, int count)
+{
+    for (bool hexadecimal : {false, true}) {
+        std::ostringstream out;
+        if (hexadecimal) {
+            out << std::hexfloat;
+        }
+        out << value;
+        const std::string text = out.str();
+        const char* at = text.c_str();
+        for (int i = 0; i < count; ++i) {
+            while (*at == '(' || *at == '[' || *at == ',' || *at == ' ' || *at == ')') {
+                ++at;
+            }
+            char* end = nullptr;
+            const float back = std::strtof(at, &end);
+            CheckTrue("printing writes a number for every float", end != at);
+            const bool same = std::isnan(floats[i]) ? std::isnan(back) && std::signbit(back) == std::signbit(floats[i])
+                                                    : Bits(back) == Bits(floats[i]);
+            if (!same) {
+                std::fprintf(stderr, "printed as %s, float %d reads back as 0x%08x instead of 0x%08x\n", text.c_str(),
+                             i, Bits(back), Bits(floats[i]));
+                std::abort();
+            }
+            at = end;
+        }
+    }
+}
+
+void CheckVectorsAndInverses(FloatSource& input)
+{
+    recipe::V<4> a{}, b{};
+    for (float& value : a) {
+        value = input.Next();
+    }
+    for (float& value : b) {
+        value = input.Next();
+    }
+    const float s = input.Next();
+    const Vector4f a4(a[0], a[1], a[2], a[3]), b4(b[0], b[1], b[2], b[3]);
+    const recipe::V<3> a3{a[0], a[1], a[2]}, b3{b[0], b[1], b[2]};
+    const Vector3f va(a4), vb(b4);
+    CheckVectorMeasures("Vector4f arithmetic", a4, b4, a, b, s);
+    CheckVectorMeasures("Vector3f arithmetic", va, vb, a3, b3, s);
+    CheckFloats("Cross", Floats(Cross(va, vb)), recipe::Cross(a3, b3));
+
+    recipe::M4 m{};
+    for (float& value : m) {
+        value = input.Next();
+    }
+    const Matrix4f matrix(m[0], m[1], m[2], m[3], m[4], m[5], m[6], m[7], m[8], m[9], m[10], m[11], m[12], m[13], m[14],
+                          m[15]);
+    const recipe::Inverted4 inverted = recipe::Invert4(m);
+    Check("Matrix4f Determinant", 0, Determinant(matrix), static_cast<float>(inverted.determinant));
+    CheckInverse("Matrix4f Inverse", Inverse(matrix), inverted.inverse);
+    const recipe::M3 upper{m[0], m[1], m[2], m[4], m[5], m[6], m[8], m[9], m[10]};
+    const recipe::Inverted3 inverted3 = recipe::Invert3(upper);
+    Check("Matrix3f Determinant", 0, Determinant(UpperLeft(matrix)), static_cast<float>(inverted3.determinant));
+    CheckInverse("Matrix3f Inverse", Inverse(UpperLeft(matrix)), inverted3.inverse);
+    CheckTrue("NormalMatrix exists where the inverse does",
+              NormalMatrix(matrix).has_value() == inverted3.inverse.has_value());
+
+    const Matrix4f ortho = Ortho(m[0], m[1], m[2], m[3], m[4], m[5]);
+    const recipe::M4 expectedOrtho = recipe::Ortho(m[0], m[1], m[2], m[3], m[4], m[5]);
+    const Matrix4f view = LookAt(va, vb, Vector3f(m[6], m[7], m[8]));
+    const recipe::M4 expectedView = recipe::LookAt(a3, b3, {m[6], m[7], m[8]});
+    for (int i = 0; i < 16; ++i) {
+        Check("Ortho", i, ortho[i], expectedOrtho[static_cast<std::size_t>(i)]);
+        Check("LookAt", i, view[i], expectedView[static_cast<std::size_t>(i)]);
+    }
+
+    Matrix4f copy = matrix;
+    CheckTrue("SameBits holds for a copy", orvane::SameBits(copy, matrix) && orvane::SameBits(Vector4f(a4), a4));
+    CheckTrue("SameBits values hash alike", std::hash<Matrix4f>()(copy) == std::hash<Matrix4f>()(matrix));
+    copy[static_cast<int>(Bits(s) % 16)] = -copy[static_cast<int>(Bits(s) % 16)];
+    CheckTrue("SameBits tells a negated element apart", !orvane::SameBits(copy, matrix));
+    CheckPrinting(matrix, m.data(), 16);
+    CheckPrinting(a4, a.data(), 4);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
@@ -423,6 +566,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const Matrix4f receiver(axis.x, axis.y, axis.z, 1, degrees, 0, 1, 0, 0, axis.z, 1, 0, axis.x, 0, 0, 1);
         CheckRotations4f(degrees, receiver, order);
         CheckRotation3f(degrees, axis.x, axis.y, axis.z);
+        CheckVectorsAndInverses(input);
     }
     return 0;
 }

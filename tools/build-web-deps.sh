@@ -3,7 +3,10 @@
 # Builds libraries for the web build (WebAssembly, Debian's emscripten) from
 # Debian's source packages into build/web-deps/NAME (or $ORVANE_WEB_DEPS/NAME):
 #   sdl2        SDL2, static, with its Emscripten video driver and only the
-#               subsystems the Win32 layer uses (video, events, timers)
+#               subsystems the Win32 layer uses (video, events, timers),
+#               optimised for size and without its optimised blitters and
+#               RLE code (SDL_LEAN_AND_MEAN: surfaces, which the layer does
+#               not draw with, go through SDL's one generic blitter)
 #   googletest  GoogleTest, static and without threads, for the math tests
 #               that run under node
 # Debian's emscripten keeps its ports in a frozen cache it cannot build, so
@@ -16,8 +19,8 @@ deps="${ORVANE_WEB_DEPS:-$root/build/web-deps}"
 export NODE_PATH="${NODE_PATH:-/usr/share/nodejs}"
 
 build_sdl2() {
-  emcmake cmake -S "$1/src" -B "$1/build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$2" \
-    -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF -DSDL2_DISABLE_SDL2MAIN=ON -DSDL_CCACHE=OFF \
+  emcmake cmake -S "$1/src" -B "$1/build" -G Ninja -DCMAKE_BUILD_TYPE=MinSizeRel -DCMAKE_INSTALL_PREFIX="$2" \
+    -DCMAKE_C_FLAGS=-DSDL_LEAN_AND_MEAN=1 -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF -DSDL2_DISABLE_SDL2MAIN=ON -DSDL_CCACHE=OFF \
     -DSDL_AUDIO=OFF -DSDL_JOYSTICK=OFF -DSDL_HAPTIC=OFF -DSDL_HIDAPI=OFF -DSDL_SENSOR=OFF -DSDL_POWER=OFF \
     -DSDL_RENDER=OFF -DSDL_FILE=OFF -DSDL_LOCALE=OFF -DSDL_MISC=OFF -DSDL_THREADS=OFF \
     -DSDL_DUMMYVIDEO=OFF -DSDL_OFFSCREEN=OFF

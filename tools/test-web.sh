@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Builds the web build and runs its tests (label web) in headless Chromium:
-# the packages, SDL2 and GoogleTest for emscripten (cached), the Linux build's
-# picture_check that checks the pictures, then the workflow preset web.
+# Builds the web build and runs its tests (label web) in headless Chromium and
+# in Firefox ESR (on a private Xvfb of its own): the packages, SDL2 and
+# GoogleTest for emscripten (cached), the Linux build's picture_check that
+# checks the pictures, then the workflow preset web.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 cd "$root"

@@ -16,6 +16,7 @@
 
 #include <benchmark/benchmark.h>
 #include <glm/glm.hpp>
+#include <glm/gtc/matrix_inverse.hpp>
 #include <glm/gtc/matrix_transform.hpp>
 
 #include <algorithm>
@@ -32,6 +33,12 @@ const Vector4f oursV(1.5f, -2.5f, 3.5f, 1);
 const Matrix3f ours3A(0.9f, 0.1f, -0.3f, 0.2f, 1.1f, 0.4f, -0.5f, 0.3f, 0.8f);
 const Matrix3f ours3B = Matrix3f::Rotation(33, 1, 2, 3);
 const Vector3f ours3V(1.5f, -2.5f, 3.5f);
+const Vector3f ours3W(-0.25f, 4.5f, 2.0f);
+const glm::vec3 glm3V(1.5f, -2.5f, 3.5f);
+const glm::vec3 glm3W(-0.25f, 4.5f, 2.0f);
+const Vector4f oursW(0.5f, 1.25f, -3, 2);
+const glm::vec4 glmV(1.5f, -2.5f, 3.5f, 1);
+const glm::vec4 glmW(0.5f, 1.25f, -3, 2);
 
 glm::mat4 Glm(const Matrix4f& m)
 {
@@ -184,6 +191,148 @@ const Pair pairs[] = {
      [](benchmark::State& s) {
          Run(
              s, [](glm::mat3 a, glm::vec3 v) { return v * a; }, Glm(ours3A), glm::vec3(1.5f, -2.5f, 3.5f));
+     },
+     false},
+    {"Vector3f + Vector3f",
+     [](benchmark::State& s) {
+         Run(
+             s, [](Vector3f a, Vector3f b) { return a + b; }, ours3V, ours3W);
+     },
+     [](benchmark::State& s) {
+         Run(
+             s, [](glm::vec3 a, glm::vec3 b) { return a + b; }, glm3V, glm3W);
+     },
+     false},
+    {"Vector4f * float",
+     [](benchmark::State& s) {
+         Run(
+             s, [](Vector4f a, float f) { return a * f; }, oursV, 1.25f);
+     },
+     [](benchmark::State& s) {
+         Run(
+             s, [](glm::vec4 a, float f) { return a * f; }, glmV, 1.25f);
+     },
+     false},
+    {"Dot Vector3f",
+     [](benchmark::State& s) {
+         Run(
+             s, [](Vector3f a, Vector3f b) { return Dot(a, b); }, ours3V, ours3W);
+     },
+     [](benchmark::State& s) {
+         Run(
+             s, [](glm::vec3 a, glm::vec3 b) { return glm::dot(a, b); }, glm3V, glm3W);
+     },
+     false},
+    {"Dot Vector4f",
+     [](benchmark::State& s) {
+         Run(
+             s, [](Vector4f a, Vector4f b) { return Dot(a, b); }, oursV, oursW);
+     },
+     [](benchmark::State& s) {
+         Run(
+             s, [](glm::vec4 a, glm::vec4 b) { return glm::dot(a, b); }, glmV, glmW);
+     },
+     false},
+    {"Cross",
+     [](benchmark::State& s) {
+         Run(
+             s, [](Vector3f a, Vector3f b) { return Cross(a, b); }, ours3V, ours3W);
+     },
+     [](benchmark::State& s) {
+         Run(
+             s, [](glm::vec3 a, glm::vec3 b) { return glm::cross(a, b); }, glm3V, glm3W);
+     },
+     false},
+    {"Length",
+     [](benchmark::State& s) {
+         Run(
+             s, [](Vector3f a) { return Length(a); }, ours3V);
+     },
+     [](benchmark::State& s) {
+         Run(
+             s, [](glm::vec3 a) { return glm::length(a); }, glm3V);
+     },
+     false},
+    {"Normalize",
+     [](benchmark::State& s) {
+         Run(
+             s, [](Vector3f a) { return Normalize(a); }, ours3V);
+     },
+     [](benchmark::State& s) {
+         Run(
+             s, [](glm::vec3 a) { return glm::normalize(a); }, glm3V);
+     },
+     false},
+    {"Lerp",
+     [](benchmark::State& s) {
+         Run(
+             s, [](Vector3f a, Vector3f b, float t) { return Lerp(a, b, t); }, ours3V, ours3W, 0.3f);
+     },
+     [](benchmark::State& s) {
+         Run(
+             s, [](glm::vec3 a, glm::vec3 b, float t) { return glm::mix(a, b, t); }, glm3V, glm3W, 0.3f);
+     },
+     false},
+    {"Inverse Matrix4f",
+     [](benchmark::State& s) {
+         Run(
+             s, [](Matrix4f a) { return Inverse(a); }, oursB);
+     },
+     [](benchmark::State& s) {
+         Run(
+             s, [](glm::mat4 a) { return glm::inverse(a); }, Glm(oursB));
+     },
+     false},
+    {"Determinant Matrix4f",
+     [](benchmark::State& s) {
+         Run(
+             s, [](Matrix4f a) { return Determinant(a); }, oursB);
+     },
+     [](benchmark::State& s) {
+         Run(
+             s, [](glm::mat4 a) { return glm::determinant(a); }, Glm(oursB));
+     },
+     false},
+    {"Inverse Matrix3f",
+     [](benchmark::State& s) {
+         Run(
+             s, [](Matrix3f a) { return Inverse(a); }, ours3B);
+     },
+     [](benchmark::State& s) {
+         Run(
+             s, [](glm::mat3 a) { return glm::inverse(a); }, Glm(ours3B));
+     },
+     false},
+    {"NormalMatrix",
+     [](benchmark::State& s) {
+         Run(
+             s, [](Matrix4f a) { return NormalMatrix(a); }, oursB);
+     },
+     [](benchmark::State& s) {
+         Run(
+             s, [](glm::mat4 a) { return glm::inverseTranspose(glm::mat3(a)); }, Glm(oursB));
+     },
+     false},
+    {"LookAt",
+     [](benchmark::State& s) {
+         Run(
+             s, [](Vector3f eye, Vector3f centre) { return LookAt(eye, centre, Vector3f(0, 1, 0)); }, ours3V, ours3W);
+     },
+     [](benchmark::State& s) {
+         Run(
+             s, [](glm::vec3 eye, glm::vec3 centre) { return glm::lookAtRH(eye, centre, glm::vec3(0, 1, 0)); }, glm3V,
+             glm3W);
+     },
+     false},
+    {"Ortho",
+     [](benchmark::State& s) {
+         Run(
+             s, [](float l, float r, float b, float t) { return Ortho(l, r, b, t, -1, 10); }, -2.0f, 2.0f, -1.5f, 1.5f);
+     },
+     [](benchmark::State& s) {
+         Run(
+             s, [](float l, float r, float b, float t) { return glm::orthoRH_NO(l, r, b, t, -1.0f, 10.0f); }, -2.0f,
+             2.0f, -1.5f, 1.5f);
      },
      false},
 };

@@ -5,7 +5,7 @@
 
 namespace orvane {
 
-bool FloatingPointEnvironmentIsExact()
+bool FloatingPointEnvironmentIsExact() noexcept
 {
     // Half the smallest normal float is a denormal and doubling it gives the
     // normal back, unless results are flushed to zero (the half becomes 0)

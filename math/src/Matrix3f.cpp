@@ -32,66 +32,66 @@ Matrix3f Combined(const Matrix3f& receiver, const Matrix3f& transform, int order
 
 }  // namespace
 
-Matrix3f Matrix3f::operator+(const Matrix3f& b) const
+Matrix3f Matrix3f::operator+(const Matrix3f& b) const noexcept
 {
     return ElementWise(*this, [&b](float e, int i) { return e + b[i]; });
 }
 
-Matrix3f Matrix3f::operator+=(const Matrix3f& b)
+Matrix3f Matrix3f::operator+=(const Matrix3f& b) noexcept
 {
     *this = *this + b;
     return *this;
 }
 
-Matrix3f Matrix3f::operator-(const Matrix3f& b) const
+Matrix3f Matrix3f::operator-(const Matrix3f& b) const noexcept
 {
     return ElementWise(*this, [&b](float e, int i) { return e - b[i]; });
 }
 
-Matrix3f Matrix3f::operator-=(const Matrix3f& b)
+Matrix3f Matrix3f::operator-=(const Matrix3f& b) noexcept
 {
     *this = *this - b;
     return *this;
 }
 
-Matrix3f Matrix3f::operator-() const
+Matrix3f Matrix3f::operator-() const noexcept
 {
     return *this * -1.0f;
 }
 
-Matrix3f Matrix3f::operator*(float s) const
+Matrix3f Matrix3f::operator*(float s) const noexcept
 {
     return ElementWise(*this, [s](float e, int) { return e * s; });
 }
 
-Matrix3f Matrix3f::operator*=(float s)
+Matrix3f Matrix3f::operator*=(float s) noexcept
 {
     *this = *this * s;
     return *this;
 }
 
-Matrix3f operator*(float s, const Matrix3f& a)
+Matrix3f operator*(float s, const Matrix3f& a) noexcept
 {
     return a * s;
 }
 
-Matrix3f Matrix3f::operator/(float s) const
+Matrix3f Matrix3f::operator/(float s) const noexcept
 {
     return ElementWise(*this, [s](float e, int) { return e / s; });
 }
 
-Matrix3f Matrix3f::operator/=(float s)
+Matrix3f Matrix3f::operator/=(float s) noexcept
 {
     *this = *this / s;
     return *this;
 }
 
-Matrix3f operator/(float s, const Matrix3f& a)
+Matrix3f operator/(float s, const Matrix3f& a) noexcept
 {
     return ElementWise(a, [s](float e, int) { return s / e; });
 }
 
-bool Matrix3f::operator==(const Matrix3f& b) const
+bool Matrix3f::operator==(const Matrix3f& b) const noexcept
 {
     for (int i = 0; i < 9; ++i) {
         if (!NearlyEqual(elements[i], b.elements[i])) {
@@ -101,12 +101,12 @@ bool Matrix3f::operator==(const Matrix3f& b) const
     return true;
 }
 
-bool Matrix3f::operator!=(const Matrix3f& b) const
+bool Matrix3f::operator!=(const Matrix3f& b) const noexcept
 {
     return !(*this == b);
 }
 
-Matrix3f Matrix3f::Transpose() const
+Matrix3f Matrix3f::Transpose() const noexcept
 {
     const Matrix3f& a = *this;
     Matrix3f r;
@@ -118,35 +118,25 @@ Matrix3f Matrix3f::Transpose() const
     return r;
 }
 
-Matrix3f Matrix3f::Translation(float x, float y)
-{
-    return Matrix3f(1, 0, 0, 0, 1, 0, x, y, 1);
-}
-
-Matrix3f Matrix3f::Scaling(float sx, float sy)
-{
-    return Matrix3f(sx, 0, 0, 0, sy, 0, 0, 0, 1);
-}
-
-Matrix3f Matrix3f::RotationX(float degrees)
+Matrix3f Matrix3f::RotationX(float degrees) noexcept
 {
     const SineCosine a = SineCosineOfDegrees(degrees);
     return Matrix3f(1, 0, 0, 0, a.c, a.s, 0, -a.s, a.c);
 }
 
-Matrix3f Matrix3f::RotationY(float degrees)
+Matrix3f Matrix3f::RotationY(float degrees) noexcept
 {
     const SineCosine a = SineCosineOfDegrees(degrees);
     return Matrix3f(a.c, 0, -a.s, 0, 1, 0, a.s, 0, a.c);
 }
 
-Matrix3f Matrix3f::RotationZ(float degrees)
+Matrix3f Matrix3f::RotationZ(float degrees) noexcept
 {
     const SineCosine a = SineCosineOfDegrees(degrees);
     return Matrix3f(a.c, a.s, 0, -a.s, a.c, 0, 0, 0, 1);
 }
 
-Matrix3f Matrix3f::Rotation(float degrees, float x, float y, float z)
+Matrix3f Matrix3f::Rotation(float degrees, float x, float y, float z) noexcept
 {
     AxisRotationTerms r;
     if (!AxisRotationTermsOf(degrees, x, y, z, r)) {
@@ -157,42 +147,42 @@ Matrix3f Matrix3f::Rotation(float degrees, float x, float y, float z)
                     ScaledSum(r.t, r.zx, -r.ys), ScaledSum(r.t, r.yz, r.xs), ScaledSum(r.t, r.zz, r.c));
 }
 
-Matrix3f Matrix3f::Translate(float x, float y, int order) const
+Matrix3f Matrix3f::Translate(float x, float y, int order) const noexcept
 {
     return Combined(*this, Translation(x, y), order);
 }
 
-Matrix3f Matrix3f::Translate(const Vector2f& v, int order) const
+Matrix3f Matrix3f::Translate(const Vector2f& v, int order) const noexcept
 {
     return Combined(*this, Translation(v.x, v.y), order);
 }
 
-Matrix3f Matrix3f::Scale(float sx, float sy, int order) const
+Matrix3f Matrix3f::Scale(float sx, float sy, int order) const noexcept
 {
     return Combined(*this, Scaling(sx, sy), order);
 }
 
-Matrix3f Matrix3f::Scale(const Vector2f& v, int order) const
+Matrix3f Matrix3f::Scale(const Vector2f& v, int order) const noexcept
 {
     return Combined(*this, Scaling(v.x, v.y), order);
 }
 
-Matrix3f Matrix3f::RotateX(float degrees, int order) const
+Matrix3f Matrix3f::RotateX(float degrees, int order) const noexcept
 {
     return Combined(*this, RotationX(degrees), order);
 }
 
-Matrix3f Matrix3f::RotateY(float degrees, int order) const
+Matrix3f Matrix3f::RotateY(float degrees, int order) const noexcept
 {
     return Combined(*this, RotationY(degrees), order);
 }
 
-Matrix3f Matrix3f::RotateZ(float degrees, int order) const
+Matrix3f Matrix3f::RotateZ(float degrees, int order) const noexcept
 {
     return Combined(*this, RotationZ(degrees), order);
 }
 
-Matrix3f Matrix3f::Rotate(float degrees, float x, float y, float z, int order) const
+Matrix3f Matrix3f::Rotate(float degrees, float x, float y, float z, int order) const noexcept
 {
     return Combined(*this, Rotation(degrees, x, y, z), order);
 }

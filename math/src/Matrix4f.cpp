@@ -47,60 +47,60 @@ Matrix4f ElementWise(const Matrix4f& a, Rule rule)
 
 }  // namespace
 
-Matrix4f Matrix4f::operator+(const Matrix4f& b) const
+Matrix4f Matrix4f::operator+(const Matrix4f& b) const noexcept
 {
     return ElementWise<Operation::Sum>(*this, [&b](float e, int i) { return e + b[i]; });
 }
 
-Matrix4f Matrix4f::operator+=(const Matrix4f& b)
+Matrix4f Matrix4f::operator+=(const Matrix4f& b) noexcept
 {
     *this = ElementWise<Operation::SumAssign>(*this, [&b](float e, int i) { return e + b[i]; });
     return *this;
 }
 
-Matrix4f Matrix4f::operator-(const Matrix4f& b) const
+Matrix4f Matrix4f::operator-(const Matrix4f& b) const noexcept
 {
     return ElementWise<Operation::Difference>(*this, [&b](float e, int i) { return e - b[i]; });
 }
 
-Matrix4f Matrix4f::operator-=(const Matrix4f& b)
+Matrix4f Matrix4f::operator-=(const Matrix4f& b) noexcept
 {
     *this = ElementWise<Operation::DifferenceAssign>(*this, [&b](float e, int i) { return e - b[i]; });
     return *this;
 }
 
-Matrix4f Matrix4f::operator-() const
+Matrix4f Matrix4f::operator-() const noexcept
 {
     return *this * -1.0f;
 }
 
-Matrix4f Matrix4f::operator*(float s) const
+Matrix4f Matrix4f::operator*(float s) const noexcept
 {
     return ElementWise<Operation::ScalarProduct>(*this, [s](float e, int) { return e * s; });
 }
 
-Matrix4f operator*(float s, const Matrix4f& a)
+Matrix4f operator*(float s, const Matrix4f& a) noexcept
 {
     return ElementWise<Operation::ScalarFirstProduct>(a, [s](float e, int) { return e * s; });
 }
 
-Matrix4f Matrix4f::operator*=(float s)
+Matrix4f Matrix4f::operator*=(float s) noexcept
 {
     *this = ElementWise<Operation::ScalarProductAssign>(*this, [s](float e, int) { return e * s; });
     return *this;
 }
 
-Matrix4f Matrix4f::operator/(float s) const
+Matrix4f Matrix4f::operator/(float s) const noexcept
 {
     return ElementWise<Operation::Quotient>(*this, [s](float e, int) { return e / s; });
 }
 
-Matrix4f operator/(float s, const Matrix4f& a)
+Matrix4f operator/(float s, const Matrix4f& a) noexcept
 {
     return ElementWise<Operation::ScalarFirstQuotient>(a, [s](float e, int) { return s / e; });
 }
 
-Matrix4f Matrix4f::operator/=(float s)
+Matrix4f Matrix4f::operator/=(float s) noexcept
 {
     *this = ElementWise<Operation::QuotientAssign>(*this, [s](float e, int) { return e / s; });
     return *this;
@@ -108,14 +108,14 @@ Matrix4f Matrix4f::operator/=(float s)
 
 // The kernels compute straight into the store, which is never an operand.
 
-Matrix4f Matrix4f::operator*(const Matrix4f& b) const
+Matrix4f Matrix4f::operator*(const Matrix4f& b) const noexcept
 {
     Matrix4f& store = StoreOf<Operation::Product>();
     detail::ActiveProductKernels().product(elements, b.elements, store.elements);
     return store;
 }
 
-Matrix4f Matrix4f::operator*=(const Matrix4f& b)
+Matrix4f Matrix4f::operator*=(const Matrix4f& b) noexcept
 {
     Matrix4f& store = StoreOf<Operation::ProductAssign>();
     detail::ActiveProductKernels().productAssign(elements, b.elements, store.elements);
@@ -123,7 +123,7 @@ Matrix4f Matrix4f::operator*=(const Matrix4f& b)
     return *this;
 }
 
-Matrix4f Matrix4f::Transpose() const
+Matrix4f Matrix4f::Transpose() const noexcept
 {
     Matrix4f r;
     for (int i = 0; i < 4; ++i) {
@@ -135,7 +135,7 @@ Matrix4f Matrix4f::Transpose() const
     return r;
 }
 
-bool Matrix4f::operator==(const Matrix4f& b) const
+bool Matrix4f::operator==(const Matrix4f& b) const noexcept
 {
     for (int i = 0; i < 16; ++i) {
         if (!NearlyEqual(elements[i], b.elements[i])) {
@@ -145,7 +145,7 @@ bool Matrix4f::operator==(const Matrix4f& b) const
     return true;
 }
 
-bool Matrix4f::operator!=(const Matrix4f& b) const
+bool Matrix4f::operator!=(const Matrix4f& b) const noexcept
 {
     return !(*this == b);
 }

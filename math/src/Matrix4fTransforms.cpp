@@ -21,35 +21,25 @@ Matrix4f Combined(const Matrix4f& receiver, const Matrix4f& transform, int order
 
 }  // namespace
 
-Matrix4f Matrix4f::Translation(float x, float y, float z)
-{
-    return Matrix4f(1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, x, y, z, 1);
-}
-
-Matrix4f Matrix4f::Scaling(float x, float y, float z)
-{
-    return Matrix4f(x, 0, 0, 0, 0, y, 0, 0, 0, 0, z, 0, 0, 0, 0, 1);
-}
-
-Matrix4f Matrix4f::RotationX(float degrees)
+Matrix4f Matrix4f::RotationX(float degrees) noexcept
 {
     const SineCosine a = SineCosineOfDegrees(degrees);
     return Matrix4f(1, 0, 0, 0, 0, a.c, a.s, 0, 0, -a.s, a.c, 0, 0, 0, 0, 1);
 }
 
-Matrix4f Matrix4f::RotationY(float degrees)
+Matrix4f Matrix4f::RotationY(float degrees) noexcept
 {
     const SineCosine a = SineCosineOfDegrees(degrees);
     return Matrix4f(a.c, 0, -a.s, 0, 0, 1, 0, 0, a.s, 0, a.c, 0, 0, 0, 0, 1);
 }
 
-Matrix4f Matrix4f::RotationZ(float degrees)
+Matrix4f Matrix4f::RotationZ(float degrees) noexcept
 {
     const SineCosine a = SineCosineOfDegrees(degrees);
     return Matrix4f(a.c, a.s, 0, 0, -a.s, a.c, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1);
 }
 
-Matrix4f Matrix4f::Rotation(float degrees, float x, float y, float z)
+Matrix4f Matrix4f::Rotation(float degrees, float x, float y, float z) noexcept
 {
     AxisRotationTerms r;
     if (!AxisRotationTermsOf(degrees, x, y, z, r)) {
@@ -63,47 +53,47 @@ Matrix4f Matrix4f::Rotation(float degrees, float x, float y, float z)
     return store;
 }
 
-Matrix4f Matrix4f::Translate(float x, float y, float z, int order) const
+Matrix4f Matrix4f::Translate(float x, float y, float z, int order) const noexcept
 {
     return Combined(*this, Translation(x, y, z), order);
 }
 
-Matrix4f Matrix4f::Translate(const Vector3f& v, int order) const
+Matrix4f Matrix4f::Translate(const Vector3f& v, int order) const noexcept
 {
     return Combined(*this, Translation(v.x, v.y, v.z), order);
 }
 
-Matrix4f Matrix4f::Scale(float x, float y, float z, int order) const
+Matrix4f Matrix4f::Scale(float x, float y, float z, int order) const noexcept
 {
     return Combined(*this, Scaling(x, y, z), order);
 }
 
-Matrix4f Matrix4f::Scale(const Vector3f& v, int order) const
+Matrix4f Matrix4f::Scale(const Vector3f& v, int order) const noexcept
 {
     return Combined(*this, Scaling(v.x, v.y, v.z), order);
 }
 
-Matrix4f Matrix4f::RotateX(float degrees, int order) const
+Matrix4f Matrix4f::RotateX(float degrees, int order) const noexcept
 {
     return Combined(*this, RotationX(degrees), order);
 }
 
-Matrix4f Matrix4f::RotateY(float degrees, int order) const
+Matrix4f Matrix4f::RotateY(float degrees, int order) const noexcept
 {
     return Combined(*this, RotationY(degrees), order);
 }
 
-Matrix4f Matrix4f::RotateZ(float degrees, int order) const
+Matrix4f Matrix4f::RotateZ(float degrees, int order) const noexcept
 {
     return Combined(*this, RotationZ(degrees), order);
 }
 
-Matrix4f Matrix4f::Rotate(float degrees, float x, float y, float z, int order) const
+Matrix4f Matrix4f::Rotate(float degrees, float x, float y, float z, int order) const noexcept
 {
     return Combined(*this, Rotation(degrees, x, y, z), order);
 }
 
-void Frustum(Matrix4f& m, float left, float right, float bottom, float top, float near, float far)
+void Frustum(Matrix4f& m, float left, float right, float bottom, float top, float near, float far) noexcept
 {
     const float twoNear = near * 2.0f;
     const float rl = right - left;
@@ -113,7 +103,7 @@ void Frustum(Matrix4f& m, float left, float right, float bottom, float top, floa
                  (-far - near) / fn, -1, 0, 0, (-twoNear * far) / fn, 0);
 }
 
-void Perspective(Matrix4f& m, float angle, float aspect, float near, float far)
+void Perspective(Matrix4f& m, float angle, float aspect, float near, float far) noexcept
 {
     const double pi = 3.1415927f;
     const float radians = static_cast<float>(((static_cast<double>(angle) * 2.0) * pi) / 360.0);

@@ -1,10 +1,13 @@
 // The fixed-function calls of OpenGL 2.0 that WebGL lacks, on WebGL: client
 // arrays as vertex attributes, polygon mode and line width and smoothing as
-// state that the draw calls act on, shader text rewritten at glShaderSource.
-// Calls the layer cannot translate record an error and say so.
+// state that the draw calls act on, shader text rewritten at glShaderSource;
+// the state read back (capabilities, colour mask, clear colour) answered from
+// what was set, as each of WebGL's getters waits for the GPU process. Calls
+// the layer cannot translate record an error and say so.
 #include "GlTranslation.h"
 #include "GlslTranslation.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -125,7 +128,7 @@ bool NeedsTranslation(GLenum mode)
 // Draws a call that NeedsTranslation.
 void DrawTranslated(GLenum mode, const std::vector<GLuint>& vertices)
 {
-    if (DrawsTriangles(mode) && emscripten_glIsEnabled(GL_CULL_FACE) != GL_FALSE) {
+    if (DrawsTriangles(mode) && Enabled(GL_CULL_FACE)) {
         // Culling would need each triangle's facing on the screen.
         NotTranslated("glPolygonMode(GL_LINE) with face culling", GL_INVALID_OPERATION);
         return;
@@ -160,6 +163,12 @@ TranslationState& State()
 {
     static TranslationState state;
     return state;
+}
+
+bool Enabled(GLenum capability)
+{
+    auto found = State().capabilities.find(capability);
+    return found != State().capabilities.end() && found->second;
 }
 
 void RecordError(GLenum error)
@@ -223,8 +232,12 @@ void glEnable(GLenum capability)
 {
     if (capability == GL_LINE_SMOOTH) {
         State().lineSmooth = true;
-    } else {
-        emscripten_glEnable(capability);
+        return;
+    }
+    emscripten_glEnable(capability);
+    auto found = State().capabilities.find(capability);
+    if (found != State().capabilities.end()) {
+        found->second = true;
     }
 }
 
@@ -232,8 +245,12 @@ void glDisable(GLenum capability)
 {
     if (capability == GL_LINE_SMOOTH) {
         State().lineSmooth = false;
-    } else {
-        emscripten_glDisable(capability);
+        return;
+    }
+    emscripten_glDisable(capability);
+    auto found = State().capabilities.find(capability);
+    if (found != State().capabilities.end()) {
+        found->second = false;
     }
 }
 
@@ -242,7 +259,42 @@ GLboolean glIsEnabled(GLenum capability)
     if (capability == GL_LINE_SMOOTH) {
         return State().lineSmooth ? GL_TRUE : GL_FALSE;
     }
-    return emscripten_glIsEnabled(capability);
+    if (State().capabilities.count(capability) == 0) {
+        return emscripten_glIsEnabled(capability);  // WebGL's answer to what it does not know
+    }
+    return Enabled(capability) ? GL_TRUE : GL_FALSE;
+}
+
+void glGetBooleanv(GLenum name, GLboolean* values)
+{
+    if (name == GL_COLOR_WRITEMASK && values != nullptr) {
+        std::copy(State().colorMask, State().colorMask + 4, values);
+        return;
+    }
+    emscripten_glGetBooleanv(name, values);
+}
+
+void glGetFloatv(GLenum name, GLfloat* values)
+{
+    if (name == GL_COLOR_CLEAR_VALUE && values != nullptr) {
+        std::copy(State().clearColor, State().clearColor + 4, values);
+        return;
+    }
+    emscripten_glGetFloatv(name, values);
+}
+
+void glColorMask(GLboolean red, GLboolean green, GLboolean blue, GLboolean alpha)
+{
+    emscripten_glColorMask(red, green, blue, alpha);
+    const GLboolean mask[4] = {red, green, blue, alpha};
+    std::copy(mask, mask + 4, State().colorMask);
+}
+
+void glClearColor(GLfloat red, GLfloat green, GLfloat blue, GLfloat alpha)
+{
+    emscripten_glClearColor(red, green, blue, alpha);
+    const GLfloat colour[4] = {red, green, blue, alpha};
+    std::copy(colour, colour + 4, State().clearColor);
 }
 
 GLenum glGetError(void)
@@ -280,6 +332,7 @@ void glBufferData(GLenum target, GLsizeiptr size, const void* data, GLenum usage
 {
     emscripten_glBufferData(target, size, data, usage);
     const GLuint buffer = BufferBoundTo(target);
+    ForgetLineQuads(buffer);
     if (buffer != 0 && size >= 0) {
         std::vector<unsigned char>& contents = State().bufferContents[buffer];
         contents.assign(static_cast<size_t>(size), 0);
@@ -292,6 +345,7 @@ void glBufferData(GLenum target, GLsizeiptr size, const void* data, GLenum usage
 void glBufferSubData(GLenum target, GLintptr offset, GLsizeiptr size, const void* data)
 {
     emscripten_glBufferSubData(target, offset, size, data);
+    ForgetLineQuads(BufferBoundTo(target));
     auto found = State().bufferContents.find(BufferBoundTo(target));
     if (found != State().bufferContents.end() && offset >= 0 && size >= 0 && data != nullptr &&
         static_cast<size_t>(offset + size) <= found->second.size()) {
@@ -301,6 +355,9 @@ void glBufferSubData(GLenum target, GLintptr offset, GLsizeiptr size, const void
 
 void glDeleteBuffers(GLsizei count, const GLuint* buffers)
 {
+    for (GLsizei at = 0; at < count && buffers != nullptr; ++at) {
+        ForgetLineQuads(buffers[at]);
+    }
     emscripten_glDeleteBuffers(count, buffers);
     for (GLsizei at = 0; at < count && buffers != nullptr; ++at) {
         State().bufferContents.erase(buffers[at]);

@@ -4,7 +4,8 @@
 // width plus half a pixel to each side; the fragment stage scales alpha by
 // coverage, from 1 inside the width to 0 over the pixel at each edge, under
 // whatever blending the program set. The ends are read from what the program
-// put into the vertex array's buffer.
+// put into the vertex array's buffer, once: the quads of a draw call are kept
+// in a buffer of their own until that buffer changes.
 #include "GlTranslation.h"
 #include "GlslTranslation.h"
 
@@ -42,7 +43,75 @@ void PointAttribute(GLuint attribute, GLint size, size_t firstFloat)
                           reinterpret_cast<const void*>(firstFloat * sizeof(float)));
 }
 
+constexpr size_t keptLineQuads = 16;
+
+bool SameDraw(const LineQuads& quads, const ClientArray& vertices, const std::vector<GLuint>& segmentEnds)
+{
+    return quads.source == vertices.buffer && quads.size == vertices.size && quads.stride == vertices.stride &&
+           quads.offset == vertices.offset && quads.segmentEnds == segmentEnds;
+}
+
+// The quads of the segments, built into a buffer of their own the first time
+// and reused while their source buffer stays as it is; null (with the error
+// recorded) when an end lies past the buffer's contents.
+const LineQuads* QuadsFor(const ClientArray& vertices, const std::vector<unsigned char>& contents,
+                          const std::vector<GLuint>& segmentEnds)
+{
+    std::vector<LineQuads>& kept = State().lineQuads;
+    for (const LineQuads& quads : kept) {
+        if (SameDraw(quads, vertices, segmentEnds)) {
+            return &quads;
+        }
+    }
+    std::vector<float> corners;
+    for (size_t at = 0; at + 1 < segmentEnds.size(); at += 2) {
+        float first[4];
+        float second[4];
+        if (!ReadEnd(vertices, contents, segmentEnds[at], first) ||
+            !ReadEnd(vertices, contents, segmentEnds[at + 1], second)) {
+            RecordError(GL_INVALID_OPERATION);
+            return nullptr;
+        }
+        AddCorner(corners, first, second, -1, 1);
+        AddCorner(corners, first, second, 1, 1);
+        AddCorner(corners, second, first, -1, -1);
+        AddCorner(corners, first, second, 1, 1);
+        AddCorner(corners, second, first, 1, -1);
+        AddCorner(corners, second, first, -1, -1);
+    }
+    if (kept.size() == keptLineQuads) {
+        emscripten_glDeleteBuffers(1, &kept.front().buffer);
+        kept.erase(kept.begin());
+    }
+    LineQuads quads{vertices.buffer,
+                    vertices.size,
+                    vertices.stride,
+                    vertices.offset,
+                    segmentEnds,
+                    0,
+                    static_cast<GLsizei>(corners.size() / floatsPerCorner)};
+    glGenBuffers(1, &quads.buffer);
+    emscripten_glBindBuffer(GL_ARRAY_BUFFER, quads.buffer);
+    emscripten_glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(corners.size() * sizeof(float)), corners.data(),
+                            GL_STATIC_DRAW);
+    kept.push_back(std::move(quads));
+    return &kept.back();
+}
+
 }  // namespace
+
+void ForgetLineQuads(GLuint source)
+{
+    std::vector<LineQuads>& kept = State().lineQuads;
+    for (auto quads = kept.begin(); quads != kept.end();) {
+        if (quads->source == source) {
+            emscripten_glDeleteBuffers(1, &quads->buffer);
+            quads = kept.erase(quads);
+        } else {
+            ++quads;
+        }
+    }
+}
 
 void DrawLinesAsQuads(const std::vector<GLuint>& segmentEnds)
 {
@@ -61,29 +130,12 @@ void DrawLinesAsQuads(const std::vector<GLuint>& segmentEnds)
                       GL_INVALID_OPERATION);
         return;
     }
-    std::vector<float> corners;
-    for (size_t at = 0; at + 1 < segmentEnds.size(); at += 2) {
-        float first[4];
-        float second[4];
-        if (!ReadEnd(vertices, contents->second, segmentEnds[at], first) ||
-            !ReadEnd(vertices, contents->second, segmentEnds[at + 1], second)) {
-            RecordError(GL_INVALID_OPERATION);
-            return;
-        }
-        AddCorner(corners, first, second, -1, 1);
-        AddCorner(corners, first, second, 1, 1);
-        AddCorner(corners, second, first, -1, -1);
-        AddCorner(corners, first, second, 1, 1);
-        AddCorner(corners, second, first, 1, -1);
-        AddCorner(corners, second, first, -1, -1);
+    const LineQuads* quads = QuadsFor(vertices, contents->second, segmentEnds);
+    if (quads == nullptr) {
+        return;
     }
 
-    if (state.quadBuffer == 0) {
-        glGenBuffers(1, &state.quadBuffer);
-    }
-    emscripten_glBindBuffer(GL_ARRAY_BUFFER, state.quadBuffer);
-    emscripten_glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(corners.size() * sizeof(float)), corners.data(),
-                            GL_STREAM_DRAW);
+    emscripten_glBindBuffer(GL_ARRAY_BUFFER, quads->buffer);
     PointAttribute(vertexAttribute, 4, 0);
     PointAttribute(lineOtherEndAttribute, 4, 4);
     PointAttribute(lineCornerAttribute, 2, 8);
@@ -94,11 +146,11 @@ void DrawLinesAsQuads(const std::vector<GLuint>& segmentEnds)
     glUniform2f(viewportSize, static_cast<float>(state.viewport[2]), static_cast<float>(state.viewport[3]));
 
     // Face culling does not apply to lines.
-    const bool culling = emscripten_glIsEnabled(GL_CULL_FACE) != GL_FALSE;
+    const bool culling = Enabled(GL_CULL_FACE);
     if (culling) {
         emscripten_glDisable(GL_CULL_FACE);
     }
-    emscripten_glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(corners.size() / floatsPerCorner));
+    emscripten_glDrawArrays(GL_TRIANGLES, 0, quads->corners);
     if (culling) {
         emscripten_glEnable(GL_CULL_FACE);
     }

@@ -8,6 +8,8 @@
 //   Rotation(d, axis) turns the other way and is glm::rotate by -d.
 // - Perspective's angle is the half vertical field of view: it is
 //   glm::perspectiveRH_NO(2 * angle, ...); Frustum is glm::frustumRH_NO.
+// - Ortho is glm::orthoRH_NO and LookAt glm::lookAtRH; NormalMatrix is
+//   glm::inverseTranspose of the upper-left 3x3.
 // GLM computes in float with other roundings, so agreement is within a few
 // ulp relative to the size of the values involved.
 
@@ -15,6 +17,7 @@
 #include "RandomMatrices.h"
 
 #include <glm/glm.hpp>
+#include <glm/gtc/matrix_inverse.hpp>
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
 
@@ -33,6 +36,11 @@ glm::mat4 ToGlm(const Matrix4f& m)
 glm::vec4 ToGlm(const Vector4f& v)
 {
     return glm::vec4(v.x, v.y, v.z, v.w);
+}
+
+glm::vec3 ToGlm(const Vector3f& v)
+{
+    return glm::vec3(v.x, v.y, v.z);
 }
 
 // |a - b| within ulps of the float spacing at scale.
@@ -143,6 +151,47 @@ TEST_F(GlmDifferential, FrustumAndPerspective)
         Perspective(m, angle, aspect, near, far);
         const glm::mat4 perspective = glm::perspectiveRH_NO(glm::radians(2 * angle), aspect, near, far);
         EXPECT_TRUE(Close(m, perspective, std::fmax(std::fabs(perspective[3][2]), std::fabs(perspective[1][1]))));
+    }
+}
+
+TEST_F(GlmDifferential, VectorMeasures)
+{
+    for (int n = 0; n < 200; ++n) {
+        const Vector3f a = random.Vector3(), b = random.Vector3();
+        const float t = random.Value(0, 1);
+        const float cross[3] = {Cross(a, b).x, Cross(a, b).y, Cross(a, b).z};
+        EXPECT_TRUE(Close(cross, glm::value_ptr(glm::cross(ToGlm(a), ToGlm(b))), 3, 200));
+        const float measures[] = {Dot(a, b), Length(a), Distance(a, b), Normalize(a).y, Lerp(a, b, t).z};
+        const float theirs[] = {glm::dot(ToGlm(a), ToGlm(b)), glm::length(ToGlm(a)), glm::distance(ToGlm(a), ToGlm(b)),
+                                glm::normalize(ToGlm(a)).y, glm::mix(ToGlm(a), ToGlm(b), t).z};
+        EXPECT_TRUE(Close(measures, theirs, 5, 300));
+    }
+}
+
+TEST_F(GlmDifferential, InverseAndNormalMatrix)
+{
+    for (int n = 0; n < 200; ++n) {
+        const Matrix4f model = Matrix4f::Rotation(random.Value(-180, 180), random.Value(), random.Value(), 1)
+                                   .Scale(random.Value(0.5f, 2), random.Value(0.5f, 2), random.Value(0.5f, 2), 1)
+                                   .Translate(random.Vector3(), 1);
+        EXPECT_TRUE(Close(*Inverse(model), glm::inverse(ToGlm(model)), 20, 8));
+        const glm::mat3 normals = glm::inverseTranspose(glm::mat3(ToGlm(model)));
+        EXPECT_TRUE(Close(NormalMatrix(model)->Data(), glm::value_ptr(normals), 9, 2, 8));
+        EXPECT_NEAR(Determinant(model), glm::determinant(ToGlm(model)), 1e-4f * std::fabs(Determinant(model)));
+    }
+}
+
+TEST_F(GlmDifferential, OrthoAndLookAt)
+{
+    for (int n = 0; n < 200; ++n) {
+        const float left = random.Value(-10, -0.5f), right = random.Value(0.5f, 10);
+        const float bottom = random.Value(-10, -0.5f), top = random.Value(0.5f, 10);
+        const float zNear = random.Value(-5, 5), zFar = zNear + random.Value(1, 1000);
+        EXPECT_TRUE(Close(Ortho(left, right, bottom, top, zNear, zFar),
+                          glm::orthoRH_NO(left, right, bottom, top, zNear, zFar), 20));
+
+        const Vector3f eye = random.Vector3(), centre = random.Vector3(), up(random.Value(), 1, random.Value());
+        EXPECT_TRUE(Close(LookAt(eye, centre, up), glm::lookAtRH(ToGlm(eye), ToGlm(centre), ToGlm(up)), 40));
     }
 }
 

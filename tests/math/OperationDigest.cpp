@@ -8,12 +8,15 @@
 
 #include "LibraryNames.h"
 #include "SeededInputs.h"
+#include "VectorResults.h"
 
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <map>
+#include <optional>
+#include <random>
 #include <string>
 #include <string_view>
 
@@ -162,6 +165,50 @@ void Matrix3Operations(Digests& d, const float* a, const float* b, const float* 
     }
 }
 
+// The vector operations, inverses and view matrices; every fourth case a dot
+// product on a float midpoint (VectorResults.h). A missing inverse counts as
+// false.
+void VectorOperations(Digests& d, std::mt19937_64& engine, long n, float* a, float* b, const float* v)
+{
+    if (n % 4 == 3) {
+        seeded::PlaceNearTie(engine, a, b);
+    }
+    const Vector3f p(a[0], a[1], a[2]), q(b[0], b[1], b[2]), up(v[0], v[1], v[2]);
+    const Vector4f p4(a[4], a[5], a[6], a[7]), q4(b[4], b[5], b[6], b[7]);
+    const Vector2f p2(a[8], a[9]), q2(b[8], b[9]);
+    const float s = v[3];
+    d.Add("Vector3f a+b", p + q);
+    d.Add("Vector4f a-b", p4 - q4);
+    d.Add("Vector2f -a", (-p2).x);
+    d.Add("Vector2f -a", (-p2).y);
+    d.Add("Vector3f a*s", p * s);
+    d.Add("Vector4f a/s", q4 / s);
+    d.Add("Dot Vector3f", Dot(p, q));
+    d.Add("Dot Vector4f", Dot(p4, q4));
+    d.Add("Dot Vector2f", Dot(p2, q2));
+    d.Add("Length Vector3f", Length(p));
+    d.Add("Length Vector4f", Length(p4));
+    d.Add("Distance Vector2f", Distance(p2, q2));
+    d.Add("Normalize Vector3f", Normalize(p));
+    d.Add("Normalize Vector4f", Normalize(p4));
+    d.Add("Lerp Vector3f", Lerp(p, q, s));
+    d.Add("Cross", Cross(p, q));
+    const Matrix4f m = Matrix4(a);
+    const Matrix3f m3 = Matrix3(b);
+    d.Add("Determinant Matrix4f", Determinant(m));
+    d.Add("Determinant Matrix3f", Determinant(m3));
+    const std::optional<Matrix4f> inverse = Inverse(m);
+    const std::optional<Matrix3f> inverse3 = Inverse(m3), normals = NormalMatrix(m);
+    d.Add("Inverse Matrix4f", inverse.has_value());
+    d.Add("Inverse Matrix4f", inverse.value_or(Matrix4f()));
+    d.Add("Inverse Matrix3f", inverse3.has_value());
+    d.Add("Inverse Matrix3f", inverse3.value_or(Matrix3f()));
+    d.Add("NormalMatrix", normals.has_value());
+    d.Add("NormalMatrix", normals.value_or(Matrix3f()));
+    d.Add("Ortho", Ortho(a[0], a[1], a[2], a[3], a[4], a[5]));
+    d.Add("LookAt", LookAt(p, q, up));
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -169,6 +216,7 @@ int main(int argc, char** argv)
     const long count = argc > 1 ? std::strtol(argv[1], nullptr, 10) : 100000;
     seeded::Inputs inputs(20270103);
     Digests digests;
+    std::mt19937_64 engine(20270112);
     float a[16], b[16], v[4];
     for (long n = 0; n < count; ++n) {
         inputs.Next(a, b, v);
@@ -176,6 +224,7 @@ int main(int argc, char** argv)
         Matrix3Operations(digests, a, b, v);
         digests.Add("NearlyEqual", NearlyEqual(v[0], v[1]));
         digests.Add("DegreesToRadians", DegreesToRadians(v[2]));
+        VectorOperations(digests, engine, n, a, b, v);
     }
     digests.Print();
     return 0;

@@ -1,12 +1,14 @@
 // Prints the bits of the products that are inline in the headers, on the
-// seeded cases of SeededInputs.h, one case per line. The math tests' build
-// for x86-64-v3 (AVX2 and FMA inline) must print exactly what the baseline
-// build prints: run_x86_64_v3.sh compares the two.
+// seeded cases of SeededInputs.h, one case per line, then those of the
+// vector operations, inverses and view matrices (VectorResults.h). The math
+// tests' build for x86-64-v3 (AVX2 and FMA inline) must print exactly what
+// the baseline build prints: run_x86_64_v3.sh compares the two.
 //
 // Usage: math_seeded_results [number of cases, default 100000]
 
 #include "LibraryNames.h"
 #include "SeededInputs.h"
+#include "VectorResults.h"
 
 #include <cmath>
 #include <cstdio>
@@ -41,5 +43,6 @@ int main(int argc, char** argv)
         Print(vector);
         std::printf("\n");
     }
+    seeded::PrintVectorResults(count / 10);
     return 0;
 }

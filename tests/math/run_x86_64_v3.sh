@@ -20,7 +20,7 @@ trap 'rm -rf "$results"' EXIT
 "$baseline" >"$results/baseline.txt"
 "$wide" >"$results/x86-64-v3.txt"
 if ! cmp -s "$results/baseline.txt" "$results/x86-64-v3.txt"; then
-  echo "FAIL: the x86-64-v3 build's inline products differ from the baseline build's (case, a * v, v * a, v *= a, v after):"
+  echo "FAIL: the x86-64-v3 build's inline code differs from the baseline build's (case, a * v, v * a, v *= a, v after; then the vector operations and inverses, tests/math/VectorResults.h):"
   diff "$results/baseline.txt" "$results/x86-64-v3.txt" | head -n 20
   exit 1
 fi

@@ -254,6 +254,25 @@ std::vector<Case> Cases(GLuint colour, GLuint texCoord, GLuint precision)
              }
              return failures;
          }},
+        {"wide lines follow their buffer when its contents change",
+         [=] {
+             Begin(colour, HorizontalLine(64.5f));
+             glLineWidth(5);
+             glDrawArrays(GL_LINES, 0, 2);
+             const std::vector<float> moved = HorizontalLine(192.5f);
+             glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(moved.size() * 4), moved.data());
+             glClear(GL_COLOR_BUFFER_BIT);
+             glDrawArrays(GL_LINES, 0, 2);
+             const std::vector<float> back = HorizontalLine(64.5f);
+             glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(back.size() * 4), back.data(), GL_STATIC_DRAW);
+             const Pixel afterSubData = At(128, 192);
+             const Pixel stale = At(128, 64);
+             glClear(GL_COLOR_BUFFER_BIT);
+             glDrawArrays(GL_LINES, 0, 2);
+             return Expect(afterSubData.r == 255 && stale.r == 0 && At(128, 64).r == 255 && At(128, 192).r == 0,
+                           "after glBufferSubData " + Text(afterSubData) + " and " + Text(stale) +
+                               ", after glBufferData " + Text(At(128, 64)) + " and " + Text(At(128, 192)));
+         }},
         {"lines ignore face culling",
          [=] {
              Begin(colour, HorizontalLine(128.5f));

@@ -1,7 +1,10 @@
 // MessageBoxA in the page, as Win32's modal box: while it is up the thread's
 // messages are dispatched, and a WM_QUIT closes it and is posted again; a box
 // not answered with OK leaves its text on standard error (the console); the
-// test hook answers a box without showing one. Runs in the browser; prints
+// test hook answers a box without showing one; a box shown by a window
+// procedure, which the browser's turns unwind through (an indirect call, which
+// Asyncify must instrument), runs its loop and returns to it. Runs in the
+// browser; prints
 // "ok NAME" or "not ok NAME: why" and exits with the number of failures.
 #include "TestWindow.h"
 
@@ -30,12 +33,18 @@ namespace {
 
 const char* const quitText = "CLOSED BY WM_QUIT";
 const char* const okText = "ANSWERED WITH OK";
+const char* const procedureText = "SHOWN BY THE WINDOW PROCEDURE";
 bool dispatchedWithBoxUp = false;
+int procedureAnswer = 0;
 
 // WM_USER arrives while a box is up: WPARAM 1 ends it with a WM_QUIT, 2
-// presses its OK button.
+// presses its OK button; with WPARAM 3 the procedure shows a box itself.
 LRESULT CALLBACK WindowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
+    if (message == WM_USER && wParam == 3) {
+        procedureAnswer = MessageBoxA(window, procedureText, "Caption", MB_OK);
+        return 0;
+    }
     if (message == WM_USER && wParam == 1) {
         dispatchedWithBoxUp = OpenBoxesWithText(quitText) == 1;
         PostQuitMessage(7);
@@ -126,10 +135,28 @@ int HookAnswersWithoutABox(HWND window)
                       (written.empty() ? "" : " standard error got \"" + written + "\";"));
 }
 
+// The box is answered by a message its own loop dispatches; the program's
+// loop runs until the procedure has its answer, for at most 600 turns.
+int BoxFromWindowProcedure(HWND window)
+{
+    PostMessageA(window, WM_USER, 3, 0);
+    PostMessageA(window, WM_USER, 2, 0);
+    for (int turn = 0; turn < 600 && procedureAnswer == 0; ++turn) {
+        MSG message{};
+        if (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
+            DispatchMessageA(&message);
+        }
+    }
+    return Report("a box shown by a window procedure runs its loop and returns to the procedure",
+                  std::string(procedureAnswer == IDOK ? "" : " the procedure got no IDOK;") +
+                      (OpenBoxesWithText(procedureText) == 0 ? "" : " the box is still open;"));
+}
+
 }  // namespace
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int)
 {
     HWND window = CreateTestWindow(instance, "message box tests", WindowProcedure, 64);
-    return QuitClosesTheBox(window) + OkLeavesNothing(window) + HookAnswersWithoutABox(window);
+    return QuitClosesTheBox(window) + OkLeavesNothing(window) + HookAnswersWithoutABox(window) +
+           BoxFromWindowProcedure(window);
 }

@@ -18,15 +18,36 @@ __attribute__((weak)) void InspectFinishedFrame() {}
 
 namespace {
 
+// The layer takes the browser's turns itself. SDL would also yield, with
+// emscripten_sleep in its swap and its framebuffer's update, from inside its
+// own functions, which Asyncify does not instrument (cmake/Web.cmake): so it
+// is told not to before anything starts it.
+const bool sdlYieldsNever = SDL_SetHint(SDL_HINT_EMSCRIPTEN_ASYNCIFY, "0");
+
 // requestAnimationFrame: the display's rate, and nothing while the page is
-// hidden.
+// hidden. The program resumes inside the frame's callback, and may end there:
+// its exit() unwinds with emscripten's ExitStatus, which ends here, the end
+// already reported to the page (Module.onExit), instead of escaping as an
+// uncaught error. An import of Asyncify's list (cmake/Web.cmake).
 // JavaScript inside, which clang-format would break.
 // clang-format off
-EM_ASYNC_JS(void, NextAnimationFrame, (), { await new Promise(resolve => requestAnimationFrame(resolve)); });
+EM_JS(void, NextAnimationFrame, (), {
+    Asyncify.handleSleep(wakeUp => requestAnimationFrame(() => {
+        try {
+            wakeUp();
+        } catch (error) {
+            if (!(error instanceof ExitStatus)) {
+                throw error;
+            }
+        }
+    }));
+});
 // clang-format on
 
 // The page composites the canvas with its alpha, while a desktop window is
-// opaque: alpha becomes 1 where blending left less.
+// opaque: alpha becomes 1 where blending left less. The state read back is
+// the translation's copy of what was set (platform/webgl): WebGL's getters
+// would wait for the GPU process.
 void MakeFrameOpaque()
 {
     GLboolean mask[4];
@@ -54,9 +75,6 @@ void PresentFirstFrame(WindowRecord&) {}
 
 void FinishFrame()
 {
-    // The layer takes the browser's frame itself, after the swap.
-    static const bool sdlYieldOff = SDL_SetHint(SDL_HINT_EMSCRIPTEN_ASYNCIFY, "0");
-    (void)sdlYieldOff;
     MakeFrameOpaque();
     InspectFinishedFrame();
 }

@@ -1,6 +1,7 @@
 // A message box in the page: a dialog with the caption, the text and an OK
-// button, over the canvas when a window owns it. OK, Return or Escape close
-// it; the keys typed into it do not reach the program. While it is up the
+// button, over the canvas when a window owns it. It is modal: the rest of the
+// page is inert and Tab keeps the focus on OK. OK, Return or Escape close it;
+// the keys typed into it do not reach the program. While it is up the
 // modal loop gives the browser its turns (PeekMessageA yields: no frame is
 // swapped meanwhile). No alert(): it would stop the page, drawing and input
 // included.
@@ -28,6 +29,7 @@ EM_JS(int, ShowPageBox, (const char* text, const char* caption, int overCanvas, 
         const box = document.createElement("dialog");
         box.className = "message-box" + (error ? " message-box-error" : "");
         box.setAttribute("role", "alertdialog");
+        box.setAttribute("aria-modal", "true");
         box.setAttribute("aria-labelledby", "message-box-caption-" + id);
         box.setAttribute("aria-describedby", "message-box-text-" + id);
         const title = document.createElement("div");
@@ -52,6 +54,9 @@ EM_JS(int, ShowPageBox, (const char* text, const char* caption, int overCanvas, 
             if (event.key == "Enter" || event.key == "Escape") {
                 event.preventDefault();
                 close();
+            } else if (event.key == "Tab") {
+                event.preventDefault();
+                ok.focus();
             }
         });
         box.addEventListener("cancel", event => event.preventDefault());
@@ -62,7 +67,7 @@ EM_JS(int, ShowPageBox, (const char* text, const char* caption, int overCanvas, 
         }
         owner.append(box);
         boxes.open.set(id, box);
-        box.show();
+        box.showModal();
         ok.focus();
         return id;
     } catch (failure) {

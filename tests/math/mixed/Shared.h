@@ -5,6 +5,9 @@
 #include <orvane/math/MathUtil.h>
 #include <orvane/math/Matrix3f.h>
 #include <orvane/math/Matrix4f.h>
+#include <orvane/math/MatrixInverse.h>
+#include <orvane/math/SameBits.h>
+#include <orvane/math/VectorOperations.h>
 
 // Internal to each file, so that each keeps its own copy.
 static float Computed(float seed)
@@ -17,6 +20,11 @@ static float Computed(float seed)
     orvane::Vector3f u = a * orvane::Vector3f(seed, 1, 0);
     u *= a;
     const orvane::Vector2f p(u[0], u[1]);
+    const orvane::Vector3f c = orvane::Cross(u, orvane::Vector3f(v)) * 0.5f - u / 3.0f;
+    const orvane::Vector4f h = orvane::Lerp(orvane::Vector4f(orvane::Normalize(c), 1), -v, 0.25f);
+    const float measures = orvane::Dot(c, u) + orvane::Length(h) + orvane::Distance(p, p + p) +
+                           orvane::LengthSquared(h) + orvane::UpperLeft(m)[4];
+    const bool same = orvane::SameBits(a, a) && std::hash<orvane::Vector3f>()(c) == std::hash<orvane::Vector3f>()(c);
     return v[0] + v[3] + (a * a)(1, 2) + p.x + p.y + orvane::DegreesToRadians(seed) +
-           (orvane::NearlyEqual(u[2], seed) ? 1.0f : 0.0f);
+           (orvane::NearlyEqual(u[2], seed) ? 1.0f : 0.0f) + measures + (same ? 1.0f : 0.0f);
 }

@@ -13,9 +13,9 @@ namespace orvane {
 // chosen once for the processor (AVX2 with FMA, AVX or SSE2), so the choice
 // is paid once per call rather than once per vector. Nothing is allocated or
 // kept: threads may transform at the same time.
-void Transform(const Matrix4f& m, const Vector4f* in, Vector4f* out, std::size_t count);
+void Transform(const Matrix4f& m, const Vector4f* in, Vector4f* out, std::size_t count) noexcept;
 
 // out[n] = in[n] * m, each bit for bit Vector4f * Matrix4f, on the same terms.
-void TransformRows(const Matrix4f& m, const Vector4f* in, Vector4f* out, std::size_t count);
+void TransformRows(const Matrix4f& m, const Vector4f* in, Vector4f* out, std::size_t count) noexcept;
 
 }  // namespace orvane

@@ -25,6 +25,6 @@ namespace orvane {
 // Whether the calling thread's floating-point environment is the one the
 // library's results assume: round to nearest even, no flush-to-zero, no
 // denormals-are-zero. Under any other environment results may differ.
-[[nodiscard]] bool FloatingPointEnvironmentIsExact();
+[[nodiscard]] bool FloatingPointEnvironmentIsExact() noexcept;
 
 }  // namespace orvane
