@@ -9,6 +9,7 @@
 #   with-weston.sh COMMAND...
 set -uo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+source "$root/tests/support/helpers.sh"
 module="${WESTON_CONTROL_MODULE:-$root/build/release/lib/weston-control.so}"
 if [ ! -f "$module" ]; then
   echo "with-weston.sh: no weston module at $module (build the target weston-control, or set WESTON_CONTROL_MODULE)" >&2
@@ -16,6 +17,7 @@ if [ ! -f "$module" ]; then
 fi
 
 runtime="$(mktemp -d)"
+run_on_exit 'rm -rf "$runtime"'
 chmod 0700 "$runtime"
 socket="wayland-orvane"
 mkfifo "$runtime/control"
@@ -24,19 +26,19 @@ env -u DISPLAY -u WAYLAND_DISPLAY XDG_RUNTIME_DIR="$runtime" ORVANE_WESTON_CONTR
   weston --backend=headless-backend.so --socket="$socket" --width=1280 --height=1024 \
   --no-config --idle-time=0 --use-gl --debug --modules="$module" >"$runtime/weston.log" 2>&1 &
 server=$!
-trap 'kill "$server" 2>/dev/null; wait "$server" 2>/dev/null; rm -rf "$runtime"' EXIT
+stop_on_exit "$server"
 
-for _ in $(seq 1 300); do
-  # Clients that connect now wait until the modules are loaded: the
-  # compositor serves its socket only from then on.
-  [ -S "$runtime/$socket" ] && break
-  if ! kill -0 "$server" 2>/dev/null; then
-    echo "weston did not start:" >&2
-    cat "$runtime/weston.log" >&2
-    exit 1
-  fi
-  sleep 0.1
-done
+# Clients that connect once the socket is there wait until the modules are
+# loaded: the compositor serves its socket only from then on.
+serving_or_ended() {
+  [ -S "$runtime/$socket" ] || ended "$server"
+}
+await 30 serving_or_ended
+if ended "$server"; then
+  echo "weston did not start:" >&2
+  cat "$runtime/weston.log" >&2
+  exit 1
+fi
 if [ ! -S "$runtime/$socket" ]; then
   echo "weston made no socket within 30 s:" >&2
   cat "$runtime/weston.log" >&2

@@ -20,15 +20,11 @@ scenario="$1"
 demo="$2"
 shaders="$3"
 out="$4"
-pid=""
-trap '[ -n "$pid" ] && kill -KILL "$pid" 2>/dev/null' EXIT
-
-fail() {
-  echo "FAIL: $*" >&2
-  exit 1
-}
-
+source "$(dirname "${BASH_SOURCE[0]}")/../support/helpers.sh"
 source "$(dirname "${BASH_SOURCE[0]}")/../support/run_folder.sh"
+# The demo of the scenario, killed when the script exits.
+pid=""
+run_on_exit '[ -n "$pid" ] && kill -KILL "$pid" 2>/dev/null'
 prepare_run_folder missing-basic-shader "$shaders" "$out" ""
 
 # The box process, a child of the demo, whose arguments hold TEXT (any
@@ -44,19 +40,20 @@ box_showing() {
 
 # Windows titled "Orvane Demo!" other than the demo's own 1024x768 one.
 box_windows() {
-  xwininfo -root -tree 2>/dev/null | grep -F '"Orvane Demo!"' | grep -vE ' 1024x768\+' | awk '{print $1}'
+  demo_titled_windows | awk '$2 != "1024x768" {print $1}'
+}
+
+# box_up [TEXT]: whether the box showing TEXT has its window; prints the
+# process id of the box.
+box_up() {
+  local box
+  box="$(box_showing "${1:-}")" && [ -n "$(box_windows)" ] && echo "$box"
 }
 
 # await_box [TEXT]: waits until the box showing TEXT has its window; prints
 # the process id of the box.
 await_box() {
-  local box
-  for _ in $(seq 1 100); do
-    box="$(box_showing "${1:-}")" && [ -n "$(box_windows)" ] && echo "$box" && return 0
-    kill -0 "$pid" 2>/dev/null || return 1
-    sleep 0.1
-  done
-  return 1
+  await 10 box_up "${1:-}"
 }
 
 # Processes of the group that still run; ended ones wait for their reaper.
@@ -71,13 +68,12 @@ killed)
   pid=$!
   box="$(await_box)" || fail "no box appeared"
   [ -n "$(group_members "$box")" ] || fail "the box $box leads no process group"
-  kill -KILL "$pid"
-  wait "$pid" 2>/dev/null
+  stop "$pid" KILL
   pid=""
-  for _ in $(seq 1 10); do
-    [ -z "$(box_windows)" ] && [ -z "$(group_members "$box")" ] && break
-    sleep 0.1
-  done
+  box_gone() {
+    [ -z "$(box_windows)" ] && [ -z "$(group_members "$box")" ]
+  }
+  await 1 box_gone
   [ -z "$(box_windows)" ] || fail "a window of the box outlived the demo by a second: $(box_windows)"
   [ -z "$(group_members "$box")" ] || fail "processes of the box's group outlived the demo by a second: $(group_members "$box")"
   ;;
@@ -99,27 +95,20 @@ no-helper)
   cp "$demo" . || fail "cannot copy the demo into $run_folder"
   ./orvane-demo 2>"$out/stderr" &
   pid=$!
-  for _ in $(seq 1 50); do
-    grep -qF "OPENGL DID NOT INIT" "$out/stderr" && break
-    sleep 0.1
-  done
+  await 5 grep -qF "OPENGL DID NOT INIT" "$out/stderr"
   grep -qF "BASIC SHADER DID NOT LOAD" "$out/stderr" || fail "\"BASIC SHADER DID NOT LOAD\" is not on standard error"
   grep -qF "OPENGL DID NOT INIT" "$out/stderr" || fail "\"OPENGL DID NOT INIT\" is not on standard error within 5 s"
   [ -z "$(box_windows)" ] || fail "a box window appeared without orvane-message-box: $(box_windows)"
-  kill -0 "$pid" 2>/dev/null || fail "the demo ended after its boxes"
+  running "$pid" || fail "the demo ended after its boxes"
   # The first native window is replaced by an OpenGL one and kept hidden a
   # while: Escape goes to the shown window, again until the demo ends, for
   # ten seconds at most.
   for _ in $(seq 1 20); do
     window="$(xdotool search --onlyvisible --pid "$pid" --name '^Orvane Demo!$' 2>/dev/null | tail -n 1)"
     [ -n "$window" ] && xdotool key --window "$window" Escape 2>/dev/null
-    for _ in $(seq 1 5); do
-      kill -0 "$pid" 2>/dev/null || break 2
-      sleep 0.1
-    done
+    await 1 ended "$pid" && break
   done
-  kill -0 "$pid" 2>/dev/null && fail "the demo still runs ten seconds after Escape"
-  wait "$pid"
+  await_exit 1 "$pid"
   code=$?
   pid=""
   [ "$code" -eq 1 ] || fail "exit code $code after Escape, not 1"

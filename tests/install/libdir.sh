@@ -11,7 +11,7 @@ source_dir="$1"
 work="$2"
 generator="$3"
 cxx="$4"
-fail() { echo "FAIL: $*" >&2; exit 1; }
+source "$(dirname "${BASH_SOURCE[0]}")/../support/helpers.sh"
 
 rm -rf "$work"
 mkdir -p "$work"

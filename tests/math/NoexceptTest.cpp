@@ -10,11 +10,12 @@
 
 namespace {
 
-const Matrix4f m4;
-const Matrix3f m3;
-const Vector4f v4;
-const Vector3f v3;
-const Vector2f v2;
+// Named only inside noexcept(), which clang counts as no use.
+[[maybe_unused]] const Matrix4f m4;
+[[maybe_unused]] const Matrix3f m3;
+[[maybe_unused]] const Vector4f v4;
+[[maybe_unused]] const Vector3f v3;
+[[maybe_unused]] const Vector2f v2;
 
 static_assert(noexcept(m4 + m4) && noexcept(m4 * m4) && noexcept(m4 * 2.0f) && noexcept(2.0f / m4) && noexcept(
     -m4) && noexcept(m4 == m4) && noexcept(m4.Transpose()) && noexcept(m4 * v4) && noexcept(v4 * m4));

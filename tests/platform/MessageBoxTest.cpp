@@ -2,6 +2,9 @@
 // recorded form the tests use, and Win32's "Error" caption for a null one.
 #include "WindowFixture.h"
 
+#include <epoxy/gl.h>
+
+#include <pthread.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/stat.h>
@@ -12,9 +15,13 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <optional>
 #include <string>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -201,20 +208,52 @@ TEST_F(MessageBox, TheModalLoopDispatchesAndDropsTheOwnersInputUntilAQuitClosesI
     EXPECT_EQ(message.message, static_cast<UINT>(WM_KEYDOWN));
 }
 
-// SIGTERM ignored, as a program may inherit it through exec: a quit still
-// ends the box within a second, and MessageBoxA returns.
+// The signals blocked and ignored by this process's children (the box's
+// process), as /proc shows them, one "blocked MASK ignored MASK" each. Only
+// signals 1 to 31 count: glibc's own above them are beyond a spawn's reach.
+std::string ChildrensSignalSets()
+{
+    std::string sets;
+    for (const auto& task : std::filesystem::directory_iterator("/proc/self/task")) {
+        std::ifstream children(task.path() / "children");
+        for (pid_t child = 0; children >> child;) {
+            std::ifstream status("/proc/" + std::to_string(child) + "/status");
+            for (std::string line; std::getline(status, line);) {
+                if (line.rfind("SigBlk:", 0) == 0 || line.rfind("SigIgn:", 0) == 0) {
+                    const unsigned long long mask = std::stoull(line.substr(7), nullptr, 16) & 0x7fffffffULL;
+                    sets += (line[3] == 'B' ? "blocked " : " ignored ") + std::to_string(mask);
+                }
+            }
+        }
+    }
+    return sets;
+}
+
+// SIGTERM ignored and blocked, and SIGHUP ignored (nohup), as a program may
+// inherit them through exec: the box's process starts with no signal blocked
+// or ignored, a quit still ends the box within a second, and MessageBoxA
+// returns.
 TEST_F(MessageBox, AQuitEndsTheBoxWithinASecondWithSigtermIgnored)
 {
     const std::string caption = "Orvane Quit Box";
     struct sigaction ignore {};
     struct sigaction previous {};
     ignore.sa_handler = SIG_IGN;
+    struct sigaction previousHangUp {};
     sigaction(SIGTERM, &ignore, &previous);
+    sigaction(SIGHUP, &ignore, &previousHangUp);
+    sigset_t term;
+    sigset_t previousMask;
+    sigemptyset(&term);
+    sigaddset(&term, SIGTERM);
+    pthread_sigmask(SIG_BLOCK, &term, &previousMask);
     HWND window = MakeWindow();
     std::chrono::steady_clock::time_point quitAt{};
+    std::string boxSignalSets;
     const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(30);
     onMessage = [&](HWND target, UINT message, WPARAM wParam, LPARAM lParam) {
         if (message == WM_USER && WindowNamedIsShown(caption)) {
+            boxSignalSets = ChildrensSignalSets();
             quitAt = std::chrono::steady_clock::now();
             PostQuitMessage(0);
         } else if (message == WM_USER && std::chrono::steady_clock::now() > giveUp) {
@@ -230,8 +269,11 @@ TEST_F(MessageBox, AQuitEndsTheBoxWithinASecondWithSigtermIgnored)
     MessageBoxA(window, "Quit while shown", caption.c_str(), MB_OK);
 
     const auto returned = std::chrono::steady_clock::now() - quitAt;
+    pthread_sigmask(SIG_SETMASK, &previousMask, nullptr);
     sigaction(SIGTERM, &previous, nullptr);
+    sigaction(SIGHUP, &previousHangUp, nullptr);
     ASSERT_NE(quitAt, std::chrono::steady_clock::time_point{}) << "the box never showed";
+    EXPECT_EQ(boxSignalSets, "blocked 0 ignored 0");
     EXPECT_LT(returned, std::chrono::seconds(1));
     while (WindowNamedIsShown(caption) && std::chrono::steady_clock::now() - quitAt < std::chrono::seconds(1)) {
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
@@ -241,24 +283,74 @@ TEST_F(MessageBox, AQuitEndsTheBoxWithinASecondWithSigtermIgnored)
 
 // A zenity that exits 1 without showing anything, as it does where it finds
 // no display, where SDL's own box cannot show either (on X11: the box's
-// process finds none, while the layer keeps its own): the box was never
-// seen, so its text goes to standard error.
+// process finds none, while the layer keeps its own): no box is seen while
+// it is in place.
+class ZenityThatShowsNothing {
+public:
+    ZenityThatShowsNothing()
+    {
+        if (mkdtemp(folder) != nullptr) {
+            std::ofstream(zenity()) << "#!/bin/sh\nexit 1\n";
+            chmod(zenity().c_str(), 0755);
+            path.emplace("PATH", std::string(folder) + ":" + std::getenv("PATH"));
+            display.emplace("DISPLAY", ":nowhere");
+        }
+    }
+    ~ZenityThatShowsNothing()
+    {
+        unlink(zenity().c_str());
+        rmdir(folder);
+    }
+    ZenityThatShowsNothing(const ZenityThatShowsNothing&) = delete;
+    ZenityThatShowsNothing& operator=(const ZenityThatShowsNothing&) = delete;
+    bool InPlace() const { return path.has_value(); }
+
+private:
+    std::string zenity() const { return std::string(folder) + "/zenity"; }
+    char folder[27] = "/tmp/orvane-zenity-XXXXXX";
+    std::optional<ScopedVariable> path;
+    std::optional<ScopedVariable> display;
+};
+
+// The box was never seen, so its text goes to standard error.
 TEST_F(MessageBox, AZenityThatShowsNothingLeavesTheTextOnStandardError)
 {
     ASSERT_NE(MakeWindow(), nullptr) << "the layer is on no display";
-    char folder[] = "/tmp/orvane-zenity-XXXXXX";
-    ASSERT_NE(mkdtemp(folder), nullptr);
-    const std::string zenity = std::string(folder) + "/zenity";
-    std::ofstream(zenity) << "#!/bin/sh\nexit 1\n";
-    chmod(zenity.c_str(), 0755);
+    const ZenityThatShowsNothing zenity;
+    ASSERT_TRUE(zenity.InPlace());
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(MessageBoxA(nullptr, "OPENGL DID NOT INIT", "Orvane Demo!", MB_OK), IDOK);
+    const std::string errors = ::testing::internal::GetCapturedStderr();
+    EXPECT_NE(errors.find("Orvane Demo!: OPENGL DID NOT INIT\n"), std::string::npos) << errors;
+}
+
+// Where every window is OpenGL's (Wayland), a box's owner that never drew
+// gets one black frame first, from a context of the layer's own: after the
+// box, the program's context is current again with its state as it was.
+TEST_F(MessageBox, TheOwnersFirstFrameLeavesTheProgramsContextCurrentWithItsState)
+{
+    HWND window = MakeWindow(&programFormat);
+    ASSERT_NE(window, nullptr) << "the layer is on no display";
+    ShowWindow(window, SW_SHOW);
+    HDC deviceContext = GetDC(window);
+    HGLRC context = wglCreateContext(deviceContext);
+    ASSERT_TRUE(wglMakeCurrent(deviceContext, context));
+    glClearColor(0.25f, 0.5f, 0.75f, 1.0f);
+    GLfloat clear[4] = {};
+    glGetFloatv(GL_COLOR_CLEAR_VALUE, clear);
     {
-        ScopedVariable path("PATH", std::string(folder) + ":" + std::getenv("PATH"));
-        ScopedVariable display("DISPLAY", ":nowhere");
+        const ZenityThatShowsNothing zenity;
+        ASSERT_TRUE(zenity.InPlace());
         ::testing::internal::CaptureStderr();
-        EXPECT_EQ(MessageBoxA(nullptr, "OPENGL DID NOT INIT", "Orvane Demo!", MB_OK), IDOK);
-        const std::string errors = ::testing::internal::GetCapturedStderr();
-        EXPECT_NE(errors.find("Orvane Demo!: OPENGL DID NOT INIT\n"), std::string::npos) << errors;
+        MessageBoxA(window, "After the first frame", "Orvane Test Box", MB_OK);
+        ::testing::internal::GetCapturedStderr();
     }
-    unlink(zenity.c_str());
-    rmdir(folder);
+    std::fill(std::begin(clear), std::end(clear), -1.0f);
+    glGetFloatv(GL_COLOR_CLEAR_VALUE, clear);
+    EXPECT_EQ(std::vector<GLfloat>(std::begin(clear), std::end(clear)),
+              (std::vector<GLfloat>{0.25f, 0.5f, 0.75f, 1.0f}))
+        << "the clear colour read back is not the program's";
+    wglMakeCurrent(nullptr, nullptr);
+    wglDeleteContext(context);
+    ReleaseDC(window, deviceContext);
 }

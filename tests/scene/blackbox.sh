@@ -36,55 +36,32 @@ shaders="$3"
 out="$4"
 picture_check="$5"
 
-fail() {
-  echo "FAIL: $*" >&2
-  [ -f "$out/stderr" ] && echo "The demo's standard error:" >&2 && cat "$out/stderr" >&2
-  [ -n "${pid:-}" ] && kill "$pid" 2>/dev/null
-  exit 1
-}
-
 demo_environment=()
 case "$scenario" in
 gl-*) demo_environment=("MESA_GL_VERSION_OVERRIDE=${scenario#gl-}") ;;
 indirect-glx) demo_environment=(LIBGL_ALWAYS_INDIRECT=1) ;;
 esac
 
+source "$(dirname "${BASH_SOURCE[0]}")/../support/helpers.sh"
 source "$(dirname "${BASH_SOURCE[0]}")/../support/run_folder.sh"
 prepare_run_folder "$scenario" "$shaders" "$out" "${6:-$(dirname "$demo")}"
 
-# Windows titled like the demo's, "id WIDTHxHEIGHT" a line. (xdotool's
-# search does not see the message boxes' titles; xwininfo does.)
-titled_windows() {
-  xwininfo -root -tree 2>/dev/null |
-    awk '$2 == "\"Orvane" && $3 == "Demo!\":" && match($0, / [0-9]+x[0-9]+\+/) {
-      print $1, substr($0, RSTART + 1, RLENGTH - 2)
-    }'
-}
-
-# Waits for a window titled like the demo's, of the size given as a regular
-# expression, other than the ids given after it.
-await_new_window() {
-  local size="$1" id geometry
-  shift
-  for _ in $(seq 1 100); do
-    while read -r id geometry; do
-      if [ -n "$id" ] && grep -qxE "$size" <<<"$geometry" && ! printf '%s\n' "$@" | grep -qx "$id"; then
-        echo "$id"
-        return 0
-      fi
-    done < <(titled_windows)
-    kill -0 "$pid" 2>/dev/null || return 1
-    sleep 0.1
-  done
+# box_window EXCEPT...: the id of a window titled like the demo's other than
+# the ids given.
+box_window() {
+  local id size
+  while read -r id size; do
+    printf '%s\n' "$@" | grep -qx "$id" || {
+      echo "$id"
+      return 0
+    }
+  done < <(demo_titled_windows)
   return 1
 }
 
-await_gone() {
-  for _ in $(seq 1 50); do
-    titled_windows | grep -q "^$1 " || return 0
-    sleep 0.1
-  done
-  return 1
+# gone ID: whether no window titled like the demo's has that id.
+gone() {
+  ! demo_titled_windows | grep -q "^$1 "
 }
 
 shoot() {
@@ -147,8 +124,10 @@ fi
 cd "$run_folder" || fail "no folder $run_folder"
 timeout 60 env ${BLACKBOX_IGNORED_SIGNAL:+--ignore-signal=$BLACKBOX_IGNORED_SIGNAL} "${demo_environment[@]}" "$demo" 2>"$out/stderr" &
 pid=$!
+stop_on_exit "$pid"
 
-window="$(await_new_window 1024x768)" || fail "no window named \"Orvane Demo!\" appeared"
+window="$(await_window 10 --onlyvisible --name '^Orvane Demo!$')" ||
+  fail "no window named \"Orvane Demo!\" appeared"
 
 case "$scenario" in
 final-picture)
@@ -170,49 +149,45 @@ final-picture)
   reject_pixel source 128 640 "$blue"
   ;;
 *-basic-shader | gl-1.4 | gl-1.1)
-  first="$(await_new_window '.*' "$window")" || fail "no box appeared"
+  first="$(await 10 box_window "$window")" || fail "no box appeared"
   shoot "$first" first-box
   xdotool key --window "$first" Return || fail "xdotool could not press Return"
 
   # Each box is a new X client, so the second may come back under the first's id.
   second=""
-  for _ in $(seq 1 100); do
-    candidate="$(titled_windows | awk -v main="$window" '$1 != main {print $1; exit}')"
-    if [ -n "$candidate" ] && import -window "$candidate" "$out/second-box.png" 2>/dev/null &&
-      ! same_image first-box second-box; then
-      second="$candidate"
-      break
-    fi
-    sleep 0.1
-  done
-  [ -n "$second" ] || fail "Return did not dismiss the first box, or no second box appeared"
+  second_box() {
+    second="$(box_window "$window")" && import -window "$second" "$out/second-box.png" 2>/dev/null &&
+      ! same_image first-box second-box
+  }
+  await 10 second_box || fail "Return did not dismiss the first box, or no second box appeared"
   xdotool key --window "$second" Return || fail "xdotool could not press Return"
-  await_gone "$second" || fail "Return did not dismiss the second box"
+  await 5 gone "$second" || fail "Return did not dismiss the second box"
 
   # "BASIC SHADER DID NOT LOAD" carries more letters than "OPENGL DID NOT INIT".
   [ "$(ink first-box)" -gt "$(ink second-box)" ] || fail "the boxes came in the wrong order (ink $(ink first-box) against $(ink second-box))"
 
   await_pixel "$window" after-boxes 512 384 "$blue"
   sleep 1
-  kill -0 "$pid" 2>/dev/null || fail "the demo ended after the boxes"
-  [ "$(titled_windows | grep -vc "^$window ")" = 0 ] || fail "another box appeared"
-  grep -qE "$(basic_shader_cause "$scenario")" "$out/stderr" || fail "standard error does not say why the basic shader did not load"
+  running "$pid" || fail "the demo ended after the boxes"
+  ! box_window "$window" >/dev/null || fail "another box appeared"
+  grep -qE "$(basic_shader_cause "$scenario")" "$out/stderr" ||
+    fail "standard error does not say why the basic shader did not load: $(cat "$out/stderr")"
   if [ "$scenario" = broken-basic-shader ]; then
     grep -A1 -E "$(basic_shader_cause "$scenario")" "$out/stderr" | tail -n 1 | grep -q 'error' ||
-      fail "the driver's log does not follow the name of the shader that did not compile"
+      fail "the driver's log does not follow the name of the shader that did not compile: $(cat "$out/stderr")"
   fi
   ;;
 screen-8-bit | indirect-glx)
-  box="$(await_new_window '.*' "$window")" || fail "no box appeared"
+  box="$(await 10 box_window "$window")" || fail "no box appeared"
   xdotool key --window "$box" Return || fail "xdotool could not press Return"
-  await_gone "$box" || fail "Return did not dismiss the box"
+  await 5 gone "$box" || fail "Return did not dismiss the box"
   sleep 1
-  kill -0 "$pid" 2>/dev/null || fail "the demo ended after the box"
-  [ "$(titled_windows | grep -vc "^$window ")" = 0 ] || fail "another box appeared"
+  running "$pid" || fail "the demo ended after the box"
+  ! box_window "$window" >/dev/null || fail "another box appeared"
   # (A server with +iglx makes the context; only its description is missing.)
   if [[ "${XVFB_OPTIONS:-}" != *+iglx* ]]; then
     grep -qE '^SDL could not make (a window|an OpenGL context): .+' "$out/stderr" ||
-      fail "standard error does not give SDL's reason for the missing window or context"
+      fail "standard error does not give SDL's reason for the missing window or context: $(cat "$out/stderr")"
   fi
   ;;
 *)
@@ -220,10 +195,10 @@ screen-8-bit | indirect-glx)
   ;;
 esac
 
-kill -0 "$pid" 2>/dev/null || fail "the demo ended before Escape"
+running "$pid" || fail "the demo ended before Escape"
 # Key-down alone: a demo with nothing to release may be gone before a key-up.
 xdotool keydown --window "$window" Escape || fail "xdotool could not press Escape"
-wait "$pid"
+await_exit 60 "$pid"
 status=$?
 [ "$status" = 1 ] || fail "exit code $status, expected 1"
 cat "$out/stderr" >&2

@@ -7,11 +7,7 @@
 # its final picture. Skipped (77) where SOURCE_DIR is no git checkout.
 set -uo pipefail
 source_dir="$1"
-
-fail() {
-  echo "FAIL: $*" >&2
-  exit 1
-}
+source "$(dirname "${BASH_SOURCE[0]}")/helpers.sh"
 
 if [ "$(git -C "$source_dir" rev-parse --show-toplevel 2>/dev/null)" != "$(cd "$source_dir" && pwd -P)" ]; then
   echo "SKIP: $source_dir is no git checkout, so there is no HEAD to archive."
@@ -19,7 +15,7 @@ if [ "$(git -C "$source_dir" rev-parse --show-toplevel 2>/dev/null)" != "$(cd "$
 fi
 
 workdir="$(mktemp -d)"
-trap 'rm -rf "$workdir"' EXIT
+run_on_exit 'rm -rf "$workdir"'
 tree="$workdir/source"
 mkdir "$tree"
 git -C "$source_dir" archive HEAD | tar -x -C "$tree" || fail "git archive HEAD could not be unpacked"

@@ -27,11 +27,7 @@ picture_check="$5"
 key_space=57
 key_escape=1
 
-fail() {
-  echo "FAIL: $*" >&2
-  [ -n "${pid:-}" ] && kill "$pid" 2>/dev/null
-  exit 1
-}
+source "$(dirname "${BASH_SOURCE[0]}")/../support/helpers.sh"
 
 # check_picture final|source PPM: the regions that every frame of that pass shows.
 check_picture() {
@@ -48,18 +44,14 @@ shoot() {
   shot_number=$((shot_number + 1))
   local path="$out/$1-$shot_number.ppm"
   control "shot $path"
-  for _ in $(seq 1 50); do
-    [ -f "$path" ] && echo "$path" && return 0
-    sleep 0.1
-  done
-  return 1
+  await 5 test -f "$path" && echo "$path"
 }
 
 # await_picture final|source: screenshots until one passes, for up to ten seconds.
 await_picture() {
   local path="" deadline=$((SECONDS + 10))
   while [ "$SECONDS" -lt "$deadline" ]; do
-    kill -0 "$pid" 2>/dev/null || fail "the demo ended while waiting for the $1 picture"
+    running "$pid" || fail "the demo ended while waiting for the $1 picture"
     path="$(shoot "$1")" || fail "the compositor wrote no screenshot (log: $WESTON_LOG)"
     check_picture "$1" "$path" && return 0
     sleep 0.2
@@ -67,16 +59,12 @@ await_picture() {
   fail "no $1 picture within ten seconds; last: $path: $(cat "$path.why")"
 }
 
-# await_exit WHAT: the demo ends within ten seconds of WHAT, with exit code 1.
-await_exit() {
-  for _ in $(seq 1 100); do
-    kill -0 "$pid" 2>/dev/null || break
-    sleep 0.1
-  done
-  kill -0 "$pid" 2>/dev/null && fail "the demo still runs ten seconds after $1"
-  wait "$pid"
-  local status=$?
-  pid=""
+# await_demo_exit WHAT: the demo ends within ten seconds of WHAT, with exit code 1.
+await_demo_exit() {
+  local status
+  await_exit 10 "$pid"
+  status=$?
+  [ "$status" != 124 ] || fail "the demo still runs ten seconds after $1"
   [ "$status" = 1 ] || fail "exit code $status after $1, expected 1"
 }
 
@@ -105,6 +93,7 @@ fi
 cd "$run_folder" || fail "no folder $run_folder"
 timeout 60 env PATH="$path" "$demo" 2>"$out/stderr" &
 pid=$!
+stop_on_exit "$pid"
 
 case "$scenario" in
 final-picture)
@@ -114,19 +103,20 @@ final-picture)
   control "tap $key_space"
   await_picture final
   control "tap $key_escape"
-  await_exit Escape
+  await_demo_exit Escape
   ;;
 close-request)
   await_picture final
   control close
-  await_exit "the close request"
+  await_demo_exit "the close request"
   ;;
 missing-basic-shader | boxes-over-the-window)
-  for _ in $(seq 1 100); do
-    [ "$(grep -c 'DID NOT' "$out/stderr")" -ge 2 ] && break
-    kill -0 "$pid" 2>/dev/null || fail "the demo ended: $(cat "$out/stderr")"
-    sleep 0.1
-  done
+  both_texts() {
+    [ "$(grep -c 'DID NOT' "$out/stderr")" -ge 2 ] && return 0
+    running "$pid" || fail "the demo ended: $(cat "$out/stderr")"
+    return 1
+  }
+  await 10 both_texts
   expected=$'Orvane Demo!: BASIC SHADER DID NOT LOAD\nOrvane Demo!: OPENGL DID NOT INIT'
   [ "$(grep 'DID NOT' "$out/stderr")" = "$expected" ] ||
     fail "standard error holds, instead of both texts in order: $(cat "$out/stderr")"
@@ -140,10 +130,10 @@ missing-basic-shader | boxes-over-the-window)
   fi
   shoot after-texts >/dev/null || fail "no window to take a screenshot of"
   sleep 1
-  kill -0 "$pid" 2>/dev/null || fail "the demo ended after the texts"
+  running "$pid" || fail "the demo ended after the texts"
   shoot still-running >/dev/null || fail "no window to take a screenshot of"
   control "tap $key_escape"
-  await_exit Escape
+  await_demo_exit Escape
   ;;
 *)
   fail "unknown scenario $scenario"

@@ -1,11 +1,11 @@
-// The web layer's OpenGL 2.0 over WebGL, call by call, against the pixels
-// WebGL draws: each case draws into a 256x256 canvas and reads back what
-// landed. Runs in the browser; prints "ok NAME" or "not ok NAME: why" for
-// every case and exits with the number of failures.
-#include "TestWindow.h"
+// OpenGL 2.0 over WebGL (web_gl), call by call, against the pixels WebGL
+// draws: each case draws into the canvas's lower-left 256x256 pixels and
+// reads back what landed. Runs in the browser on a context of its own, with
+// no window layer; prints "ok NAME" or "not ok NAME: why" for every case and
+// exits with the number of failures.
+#include "StandardError.h"
 
-#include <windows.h>
-
+#include <emscripten/html5.h>
 #include <epoxy/gl.h>
 
 #include <cmath>
@@ -140,6 +140,16 @@ std::string ExpectError(GLenum expected)
     char text[96];
     std::snprintf(text, sizeof(text), "glGetError gave 0x%04X, expected 0x%04X", error, expected);
     return Expect(error == expected, text);
+}
+
+// A call the translation does not translate names itself on standard error,
+// so that it never passes unnoticed; a translated one says nothing there.
+std::string ExpectSaid(const std::string& name, const std::string& said)
+{
+    const bool untranslated = name.rfind("untranslated: ", 0) == 0;
+    const bool named = said.find(" is not translated") != std::string::npos;
+    return Expect(named == untranslated,
+                  untranslated ? "nothing said on standard error" : "standard error said \"" + said + "\"");
 }
 
 std::vector<Case> Cases(GLuint colour, GLuint texCoord, GLuint precision)
@@ -348,34 +358,21 @@ std::vector<Case> Cases(GLuint colour, GLuint texCoord, GLuint precision)
     };
 }
 
-// The pixel format is set while the window is being created, as the demo
-// does: the page's canvas is then the window's one drawing surface.
-LRESULT CALLBACK WindowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
-{
-    if (message == WM_CREATE) {
-        HDC deviceContext = GetDC(window);
-        PIXELFORMATDESCRIPTOR format{};
-        format.nSize = sizeof(format);
-        format.nVersion = 1;
-        format.dwFlags = PFD_DRAW_TO_WINDOW | PFD_SUPPORT_OPENGL | PFD_DOUBLEBUFFER;
-        format.cColorBits = 32;
-        format.cDepthBits = 16;
-        format.cStencilBits = 8;
-        SetPixelFormat(deviceContext, ChoosePixelFormat(deviceContext, &format), &format);
-        ReleaseDC(window, deviceContext);
-        return 0;
-    }
-    return DefWindowProcA(window, message, wParam, lParam);
-}
-
 }  // namespace
 
-int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int)
+int main()
 {
-    HWND window = CreateTestWindow(instance, "GL translation tests", WindowProcedure, size);
-    HDC deviceContext = GetDC(window);
-    if (!wglMakeCurrent(deviceContext, wglCreateContext(deviceContext))) {
-        std::printf("not ok no GL context\n");
+    // The canvas's context as the demo's page makes it: alpha, depth and
+    // stencil, no antialiasing.
+    EmscriptenWebGLContextAttributes attributes;
+    emscripten_webgl_init_context_attributes(&attributes);
+    attributes.alpha = EM_TRUE;
+    attributes.depth = EM_TRUE;
+    attributes.stencil = EM_TRUE;
+    attributes.antialias = EM_FALSE;
+    const EMSCRIPTEN_WEBGL_CONTEXT_HANDLE context = emscripten_webgl_create_context("#canvas", &attributes);
+    if (context <= 0 || emscripten_webgl_make_context_current(context) != EMSCRIPTEN_RESULT_SUCCESS) {
+        std::printf("not ok no WebGL context\n");
         return 1;
     }
     const GLuint colour = Program(colourVertex, colourFragment);
@@ -396,7 +393,11 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int)
     for (const Case& test : Cases(colour, texCoord, precision)) {
         while (glGetError() != GL_NO_ERROR) {
         }
-        const std::string why = test.run();
+        std::string why;
+        const std::string said = StandardErrorOf([&] { why = test.run(); });
+        if (why.empty()) {
+            why = ExpectSaid(test.name, said);
+        }
         std::printf("%s %s%s%s\n", why.empty() ? "ok" : "not ok", test.name, why.empty() ? "" : ": ", why.c_str());
         failures += why.empty() ? 0 : 1;
     }

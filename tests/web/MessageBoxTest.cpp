@@ -6,17 +6,15 @@
 // Asyncify must instrument), runs its loop and returns to it. Runs in the
 // browser; prints
 // "ok NAME" or "not ok NAME: why" and exits with the number of failures.
+#include "StandardError.h"
 #include "TestWindow.h"
 
 #include <PlatformTesting.h>
 #include <windows.h>
 
 #include <emscripten.h>
-#include <fcntl.h>
-#include <unistd.h>
 
 #include <cstdio>
-#include <functional>
 #include <string>
 
 // JavaScript inside, which clang-format would break.
@@ -55,27 +53,6 @@ LRESULT CALLBACK WindowProcedure(HWND window, UINT message, WPARAM wParam, LPARA
         return 0;
     }
     return DefWindowProcA(window, message, wParam, lParam);
-}
-
-// What call wrote on standard error, which goes to a file meanwhile.
-std::string StandardErrorOf(const std::function<void()>& call)
-{
-    std::fflush(stderr);
-    const int saved = dup(STDERR_FILENO);
-    const int file = open("/tmp/message-box-stderr", O_RDWR | O_CREAT | O_TRUNC, 0600);
-    dup2(file, STDERR_FILENO);
-    call();
-    std::fflush(stderr);
-    dup2(saved, STDERR_FILENO);
-    close(saved);
-    std::string written;
-    char chunk[256];
-    lseek(file, 0, SEEK_SET);
-    for (ssize_t got = read(file, chunk, sizeof chunk); got > 0; got = read(file, chunk, sizeof chunk)) {
-        written.append(chunk, static_cast<size_t>(got));
-    }
-    close(file);
-    return written;
 }
 
 int Report(const char* name, const std::string& failures)

@@ -155,6 +155,12 @@ async function frame100(page) {
     }
     return btoa(text);
   }), 'base64');
+  // The page composites the canvas with its alpha; a desktop window is opaque.
+  let translucent = 0;
+  for (let at = 3; at < bytes.length; at += 4) {
+    translucent += bytes[at] !== 255 ? 1 : 0;
+  }
+  check(translucent === 0, `${translucent} pixels of frame 100 are not opaque`);
   const file = picture('frame100.ppm');
   writePpm(file, bytes, 1024, 768);
   return file;

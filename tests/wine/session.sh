@@ -12,6 +12,7 @@
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 WINEPREFIX="$ORVANE_WINE_PREFIX"
 source "$here/wine_env.sh"
+source "$here/../support/helpers.sh"
 scratch="$(mktemp -d)"
 demo_pid=""
 
@@ -19,18 +20,7 @@ stop_wine() {
   wineserver -k 2>/dev/null
   wineserver -w 2>/dev/null
 }
-
-cleanup() {
-  [ -n "$demo_pid" ] && kill "$demo_pid" 2>/dev/null
-  stop_wine
-  rm -rf "$scratch"
-}
-trap cleanup EXIT
-
-fail() {
-  echo "FAIL: $*" >&2
-  exit 1
-}
+run_on_exit 'stop_wine; rm -rf "$scratch"'
 
 # start_demo FOLDER PROGRAM...: starts PROGRAM from FOLDER, its working
 # directory, and keeps its process id in demo_pid.
@@ -39,27 +29,21 @@ start_demo() {
   shift
   (cd "$folder" && exec timeout 90 "$@") &
   demo_pid=$!
+  stop_on_exit "$demo_pid"
 }
 
 start_windows_demo() {
   start_demo "$1" "$wine" orvane-demo.exe
 }
 
-# wait_for_window NAME: prints the id of the visible window named NAME.
+# wait_for_window NAME: prints the id of the visible window named NAME;
+# Wine may take most of a minute to start on a loaded machine.
 wait_for_window() {
-  local window=""
-  for _ in $(seq 1 300); do
-    window="$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1)"
-    [ -n "$window" ] && break
-    kill -0 "$demo_pid" 2>/dev/null || fail "the demo ended before a window named \"$1\" appeared"
-    sleep 0.1
-  done
-  if [ -z "$window" ]; then
-    echo "windows shown:" >&2
-    xdotool search --onlyvisible --name '.' getwindowname %@ >&2 2>/dev/null
-    fail "no window named \"$1\" appeared"
-  fi
-  echo "$window"
+  await_window 60 --onlyvisible --name "^$1\$" && return 0
+  running "$demo_pid" || fail "the demo ended before a window named \"$1\" appeared"
+  echo "windows shown:" >&2
+  xdotool search --onlyvisible --name '.' getwindowname %@ >&2 2>/dev/null
+  fail "no window named \"$1\" appeared"
 }
 
 # wait_for_exit EXPECTED: waits for the demo and checks its exit code.
@@ -67,7 +51,7 @@ wait_for_exit() {
   local status
   wait "$demo_pid"
   status=$?
-  demo_pid=""
+  helpers_forget "$demo_pid"
   [ "$status" = "$1" ] || fail "exit code $status, expected $1"
 }
 
@@ -87,7 +71,7 @@ wait_for_message_box() {
   for _ in $(seq 1 60); do
     shown="$(message_boxes)"
     [ "$shown" = "$1: $2" ] && return 0
-    kill -0 "$demo_pid" 2>/dev/null || fail "the demo ended while waiting for the box \"$2\""
+    running "$demo_pid" || fail "the demo ended while waiting for the box \"$2\""
     sleep 0.5
   done
   fail "expected the one box \"$1: $2\", shown: ${shown:-none}"
@@ -103,13 +87,13 @@ expect_setup_failure_boxes() {
   xdotool key Return
   wait_for_message_box 'Orvane Demo!' 'OPENGL DID NOT INIT'
   xdotool key Return
-  for _ in $(seq 1 20); do
-    [ -z "$(message_boxes)" ] && break
-    sleep 0.5
-  done
+  no_message_box() {
+    [ -z "$(message_boxes)" ]
+  }
+  await 30 no_message_box
   [ -z "$(message_boxes)" ] || fail "a box is still shown after two Returns: $(message_boxes)"
   sleep 0.5
-  kill -0 "$demo_pid" 2>/dev/null || fail "the demo ended after the boxes were dismissed"
+  running "$demo_pid" || fail "the demo ended after the boxes were dismissed"
   xdotool key Escape
   wait_for_exit 1
 }

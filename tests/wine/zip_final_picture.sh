@@ -7,11 +7,7 @@ set -uo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 name="orvane-demo-$ORVANE_VERSION-windows-x86_64"
 work="$ORVANE_PICTURES/zip"
-
-fail() {
-  echo "FAIL: $*" >&2
-  exit 1
-}
+source "$here/../support/helpers.sh"
 
 rm -rf "$work"
 mkdir -p "$work/unpacked" || fail "cannot create $work"

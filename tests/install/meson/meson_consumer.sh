@@ -7,7 +7,7 @@ set -uo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 pkgconfig_dir="$1"
 work="$2"
-fail() { echo "FAIL: $*" >&2; exit 1; }
+source "$here/../../support/helpers.sh"
 command -v meson >/dev/null || fail "meson is missing (tools/setup.sh installs it)"
 
 rm -rf "$work"
