@@ -1,57 +1,66 @@
 #include "shader/ShaderProgram.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <fstream>
 #include <string>
 #include <vector>
 
 namespace {
 
-constexpr std::streamoff maxSourceSize = 4096;
+constexpr long maxSourceSize = 4096;
 
-// Opens path on file and reads the whole text into source, which holds
-// maxSourceSize characters and a terminator and is zero-filled. A file that
-// does not open leaves source empty and counts as read. False for anything
-// but a regular file, before opening it (a pipe that no one writes to would
-// make the open itself wait; a device or a directory has no size), for a
-// file over maxSourceSize and for a read that fails outright. The file is
-// closed on every path. Each of these, the file that does not open included,
-// is reported on standard error with the file's name.
-bool ReadSource(std::ifstream& file, const char* path, char* source)
+// Windows has no FIFOs in its file system that an open could wait on.
+#ifdef O_NONBLOCK
+constexpr int openWithoutWaiting = O_NONBLOCK;
+#else
+constexpr int openWithoutWaiting = 0;
+#endif
+
+// Reads the whole text of path into source, which holds maxSourceSize
+// characters and a terminator and is zero-filled. A file that does not open
+// leaves source empty and counts as read. The file is opened first and its
+// type read from the open descriptor, so nothing swapped in after a look at
+// the path is ever waited on: false for anything but a regular file (a pipe,
+// a device, a directory), for a file over maxSourceSize and for a read that
+// fails outright. The text is read as text, with the platform's line ends
+// translated. The file is closed on every path. Each of these, the file that
+// does not open included, is reported on standard error with the file's name.
+bool ReadSource(const char* path, char* source)
 {
-    struct stat status {};
-    if (stat(path, &status) == 0 && (status.st_mode & S_IFMT) != S_IFREG) {
-        std::fprintf(stderr, "Shader file %s is not a regular file.\n", path);
-        return false;
-    }
-    errno = 0;
-    file.open(path, std::ios::in);
-    if (!file.is_open()) {
+    const int descriptor = open(path, O_RDONLY | openWithoutWaiting);
+    if (descriptor < 0) {
         std::fprintf(stderr, "Shader file %s could not be opened: %s.\n", path, std::strerror(errno));
         return true;
     }
-    file.seekg(0, std::ios::end);
-    const std::streamoff size = file.tellg();
-    if (size < 0 || size > maxSourceSize) {
-        file.close();
-        std::fprintf(stderr, "Shader file %s is larger than %lld bytes.\n", path,
-                     static_cast<long long>(maxSourceSize));
+    struct stat status {};
+    std::FILE* file = nullptr;
+    if (fstat(descriptor, &status) != 0 || (status.st_mode & S_IFMT) != S_IFREG) {
+        std::fprintf(stderr, "Shader file %s is not a regular file.\n", path);
+        close(descriptor);
         return false;
     }
-    file.seekg(0, std::ios::beg);
-    errno = 0;
-    file.read(source, static_cast<std::streamsize>(size));
-    const bool readFailed = file.bad();
-    const int readError = errno;
-    file.close();
-    if (readFailed) {
-        std::fprintf(stderr, "Shader file %s could not be read: %s.\n", path, std::strerror(readError));
+    if (status.st_size > maxSourceSize || (file = fdopen(descriptor, "r")) == nullptr) {
+        if (status.st_size > maxSourceSize) {
+            std::fprintf(stderr, "Shader file %s is larger than %ld bytes.\n", path, maxSourceSize);
+        } else {
+            std::fprintf(stderr, "Shader file %s could not be read: %s.\n", path, std::strerror(errno));
+        }
+        close(descriptor);
+        return false;
     }
+    // Text mode may deliver fewer characters than the file has bytes.
+    const size_t size = static_cast<size_t>(status.st_size);
+    const bool readFailed = std::fread(source, 1, size, file) < size && std::ferror(file) != 0;
+    if (readFailed) {
+        std::fprintf(stderr, "Shader file %s could not be read: %s.\n", path, std::strerror(errno));
+    }
+    std::fclose(file);
     return !readFailed;
 }
 
@@ -171,12 +180,10 @@ bool ShaderProgram::Load(const char* vertexPath, const char* fragmentPath)
     char vertexSource[maxSourceSize + 1] = {};
     char fragmentSource[maxSourceSize + 1] = {};
 
-    std::ifstream file;
-    if (!ReadSource(file, vertexPath, vertexSource)) {
+    if (!ReadSource(vertexPath, vertexSource)) {
         return false;
     }
-    file.clear();
-    if (!ReadSource(file, fragmentPath, fragmentSource)) {
+    if (!ReadSource(fragmentPath, fragmentSource)) {
         return false;
     }
     return BuildProgram(program, vertexSource, fragmentSource, {vertexPath, fragmentPath});

@@ -38,6 +38,14 @@ bool SucceedsWithoutProtocolErrors(SDL_Window* window, const std::function<void(
 // the process as losing the display does, even while a GL driver blocks.
 void WatchConnectionEnd(SDL_Window* native);
 
+// Native windows destroyed by another program, as an event (an X
+// DestroyNotify) or a refused request on one tell: TakeLostWindow gives each
+// such window once (CloseLostWindow destroys it), and a lost native window
+// is let go without waiting for the window system.
+void NoteNativeEvent(const SDL_Event& event);
+HWND TakeLostWindow();
+void DestroyLostNativeWindow(SDL_Window* native);
+
 // Video capabilities: what the backend knows of SDL's driver once its video
 // runs (video.driver is set), and the display connection's watch started.
 void CompleteVideoCapabilities(VideoCapabilities& video);

@@ -92,8 +92,8 @@ auto Fields(const HandleCounters& h)
 auto Fields(const LayerState& s)
 {
     return std::tie(s.zOrder, s.retiredNativeWindows, s.activeWindow, s.quitPending, s.quitCode, s.contexts,
-                    s.currentContext, s.protocolErrors.reported, s.protocolErrors.caught, s.outstandingDeviceContexts,
-                    s.cursorCounter);
+                    s.currentContext, s.contextsKeptToTheEnd, s.protocolErrors.reported, s.protocolErrors.caught,
+                    s.protocolErrors.lostWindows, s.outstandingDeviceContexts, s.cursorCounter);
 }
 
 }  // namespace

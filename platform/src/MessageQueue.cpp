@@ -52,6 +52,7 @@ void Translate(const SDL_Event& event)
         message.hwnd = record->handle;
         message.message = WM_CLOSE;
     } else {
+        NoteNativeEvent(event);
         return;
     }
     Layer().messageQueue.push_back(message);
@@ -66,6 +67,9 @@ void PumpSdlEvents()
     SDL_Event event;
     while (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0) {
         Translate(event);
+    }
+    while (HWND lost = TakeLostWindow()) {
+        CloseLostWindow(lost);
     }
 }
 

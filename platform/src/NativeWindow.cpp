@@ -142,6 +142,34 @@ void ReleaseNativeWindow(WindowRecord& record)
     record.fullscreen = false;
 }
 
+// Drawing goes nowhere once the current context is on a hidden stand-in of
+// the window's pixel format, retired at once, as Win32's does once a
+// context's window is gone; libepoxy, which resolves entry points on first
+// use, needs a current context for that.
+void RetireLostNativeWindow(WindowRecord& record)
+{
+    const auto& formats = Layer().chosenFormats;
+    if (record.native == nullptr || record.native != CurrentContextWindow() || record.pixelFormat <= 0 ||
+        static_cast<size_t>(record.pixelFormat) > formats.size()) {
+        return;
+    }
+    ApplyGlAttributes(formats[static_cast<size_t>(record.pixelFormat) - 1]);
+    const Uint32 flags = SDL_WINDOW_HIDDEN | SDL_WINDOW_OPENGL;
+    SDL_Window* standIn = SDL_CreateWindow(record.title.c_str(), 0, 0, 1, 1, flags);
+    if (standIn == nullptr) {
+        AcceptAnyColourDepth();
+        standIn = SDL_CreateWindow(record.title.c_str(), 0, 0, 1, 1, flags);
+    }
+    if (standIn == nullptr || SDL_GL_MakeCurrent(standIn, SDL_GL_GetCurrentContext()) != 0) {
+        std::fprintf(stderr, "No stand-in for the lost window could take its GL context: %s\n", SDL_GetError());
+        std::fflush(stderr);
+        SDL_DestroyWindow(standIn);
+        return;
+    }
+    Layer().retiredNativeWindows.push_back(standIn);
+    Layer().contextsKeptToTheEnd.insert(Layer().currentContext);
+}
+
 void DestroyRetiredNativeWindows()
 {
     SDL_Window* current = CurrentContextWindow();

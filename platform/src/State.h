@@ -114,6 +114,19 @@ using ProtocolErrorKind = std::tuple<int, int, int>;
 struct ProtocolErrors {
     std::set<ProtocolErrorKind> reported;
     int caught = 0;
+    // Native windows of the layer's that another program destroyed, by the
+    // window system's id: the errors their later use causes are expected.
+    std::set<unsigned long> lostWindows;
+    // Reports of errors on a native window of the layer's, held until it is
+    // known whether the window is still there.
+    struct HeldReport {
+        unsigned long window;
+        ProtocolErrorKind kind;
+        std::string text;
+    };
+    std::vector<HeldReport> heldReports;
+    // GLX's major request code, a fact of the server's, once learnt.
+    int glxRequest = 0;
 };
 
 // Frames swapped in the browser, in all and as PeekMessageA saw them last.
@@ -140,6 +153,10 @@ struct LayerState {
 
     std::map<uintptr_t, SDL_GLContext> contexts;
     HGLRC currentContext = nullptr;
+    // Current when another program destroyed their window: a driver may not
+    // survive deleting them (zink frees the killed swapchain twice), so they
+    // go with the process.
+    std::set<HGLRC> contextsKeptToTheEnd;
     std::vector<PIXELFORMATDESCRIPTOR> chosenFormats;  // pixel format n is entry n - 1
     ProtocolErrors protocolErrors;
     // Device contexts taken with GetDC and not given back, by window (null:

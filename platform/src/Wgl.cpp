@@ -140,7 +140,9 @@ BOOL wglDeleteContext(HGLRC context)
     if (context == Layer().currentContext) {
         MakeNoneCurrent();
     }
-    SDL_GL_DeleteContext(native);
+    if (Layer().contextsKeptToTheEnd.count(context) == 0) {
+        SDL_GL_DeleteContext(native);
+    }
     Layer().contexts.erase(reinterpret_cast<uintptr_t>(context));
     return TRUE;
 }

@@ -37,6 +37,11 @@ void ReleaseNativeWindow(WindowRecord& record);
 // The style the window's frame was last computed from, and computing it anew.
 LONG FrameStyle(const WindowRecord& record);
 void ApplyBorder(WindowRecord& record);
+// A window whose native window another program destroyed is destroyed as
+// DestroyWindow does, with a line on standard error; the current GL context
+// first moves off that native window, so that no GL call uses it again.
+void CloseLostWindow(HWND window);
+void RetireLostNativeWindow(WindowRecord& record);
 // Destroys the native windows retired while a GL context was current on them,
 // once no context is current on them any more.
 void DestroyRetiredNativeWindows();

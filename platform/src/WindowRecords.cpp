@@ -1,5 +1,7 @@
 // Window records: creation, destruction, visibility, activation, painting
 // and caption, with the messages Win32 sends for each.
+#include "Backend.h"
+#include "Gl.h"
 #include "Queue.h"
 #include "State.h"
 #include "TestControls.h"
@@ -7,6 +9,7 @@
 #include "Window.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 
 namespace platform_internal {
@@ -220,6 +223,25 @@ BOOL DestroyWindow(HWND window)
     SendToProcedure(window, WM_NCDESTROY, 0, 0);
     UnlinkWindow(window);
     return TRUE;
+}
+
+// No GL call may reach the lost window any more; the program's context
+// stays current, as Win32 keeps it after its window is gone.
+void platform_internal::CloseLostWindow(HWND window)
+{
+    WindowRecord* record = FindWindowRecord(window);
+    if (record == nullptr || record->destroying) {
+        return;
+    }
+    std::fprintf(stderr,
+                 "Another program destroyed the window \"%s\"; it is closed as if destroyed with DestroyWindow.\n",
+                 record->title.c_str());
+    std::fflush(stderr);
+    RetireLostNativeWindow(*record);
+    SDL_Window* lost = record->native;
+    record->native = nullptr;
+    DestroyWindow(window);
+    DestroyLostNativeWindow(lost);
 }
 
 BOOL IsWindow(HWND window)

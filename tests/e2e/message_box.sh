@@ -5,6 +5,11 @@
 #   message_box.sh killed   DEMO SHADERS OUT
 #   message_box.sh replaced DEMO SHADERS OUT
 #   message_box.sh no-helper DEMO SHADERS OUT
+#   message_box.sh leader-killed DEMO SHADERS OUT
+#   message_box.sh descriptors DEMO SHADERS OUT
+#   message_box.sh answers-forever DEMO SHADERS OUT
+#   message_box.sh closed-stderr DEMO SHADERS OUT
+#   message_box.sh closed-all DEMO SHADERS OUT
 # killed: the demo is killed with SIGKILL while the box is up; within a
 # second no window titled "Orvane Demo!" and no running process of the box's
 # group is left.
@@ -15,6 +20,22 @@
 # no-helper: the demo runs from a copy in OUT/run without orvane-message-box
 # beside it; both boxes' texts reach standard error at once, no box window
 # appears, the demo runs on, and Escape ends it with exit code 1.
+# leader-killed: the box's process alone is killed with SIGKILL while its
+# box is up; within a second nothing of its group (SDL's X11 box draws in a
+# child it forks) is left, the box's text reaches standard error, and the
+# demo goes on to its next box; the demo is then killed, and within a second
+# no box window and nothing of that box's group is left.
+# descriptors: the demo starts with descriptor 7 left open by its caller on
+# a file of its own; the box has no descriptor on that file.
+# answers-forever: the demo runs from a copy in OUT/run beside a box program
+# that writes an answer without end; both boxes' texts reach standard error
+# within 5 s, the demo's memory stays under 200 MB, and Escape ends it with
+# exit code 1 within 5 s.
+# closed-stderr, closed-all: the demo starts with standard error closed, or
+# with standard input, output and error all closed. With its box program both
+# boxes come up with their texts and Return closes each; without it the texts
+# have nowhere to go. Either way each closed descriptor is open on /dev/null
+# in the demo, and Escape then ends it with exit code 1 within 5 s.
 set -uo pipefail
 scenario="$1"
 demo="$2"
@@ -59,6 +80,46 @@ await_box() {
 # Processes of the group that still run; ended ones wait for their reaper.
 group_members() {
   ps -eo pid=,pgid=,stat= | awk -v group="$1" '$2 == group && $3 !~ /^Z/ {print $1}'
+}
+
+# Starts the demo of run_folder in the background with the descriptors of
+# the scenario closed, and checks that it has each of them on /dev/null.
+start_demo() {
+  local closed descriptor
+  case "$scenario" in
+  closed-stderr)
+    closed="2"
+    ./orvane-demo 2>&- &
+    ;;
+  closed-all)
+    closed="0 1 2"
+    ./orvane-demo <&- >&- 2>&- &
+    ;;
+  esac
+  pid=$!
+  xdotool search --sync --pid "$pid" --name '^Orvane Demo!$' >/dev/null || fail "no demo window"
+  for descriptor in $closed; do
+    [ "$(readlink "/proc/$pid/fd/$descriptor")" = /dev/null ] ||
+      fail "descriptor $descriptor, closed at start, is $(readlink "/proc/$pid/fd/$descriptor") in the demo, not /dev/null"
+  done
+}
+
+# Presses Escape on the demo's window and checks that it ends with code 1
+# within 5 s.
+quit_with_escape() {
+  local window code
+  window="$(xdotool search --sync --pid "$pid" --name '^Orvane Demo!$' | head -n 1)" || fail "no demo window"
+  kill -0 "$pid" 2>/dev/null || fail "the demo ended before Escape"
+  xdotool key --window "$window" Escape || fail "xdotool could not press Escape"
+  for _ in $(seq 1 50); do
+    kill -0 "$pid" 2>/dev/null || break
+    sleep 0.1
+  done
+  kill -0 "$pid" 2>/dev/null && fail "the demo still runs 5 s after Escape ($1)"
+  wait "$pid"
+  code=$?
+  pid=""
+  [ "$code" -eq 1 ] || fail "exit code $code after Escape, not 1 ($1)"
 }
 
 cd "$run_folder" || fail "no folder $run_folder"
@@ -112,6 +173,69 @@ no-helper)
   code=$?
   pid=""
   [ "$code" -eq 1 ] || fail "exit code $code after Escape, not 1"
+  ;;
+leader-killed)
+  "$demo" 2>"$out/stderr" &
+  pid=$!
+  box="$(await_box "BASIC SHADER DID NOT LOAD")" || fail "no box appeared"
+  [ "$(group_members "$box" | wc -l)" -ge 2 ] || fail "the box $box has no process besides itself: $(group_members "$box")"
+  # The windows of a killed process go with its connection; the next box
+  # may come up at once, with the same window id.
+  kill -KILL "$box"
+  for _ in $(seq 1 10); do
+    [ -z "$(group_members "$box")" ] && break
+    sleep 0.1
+  done
+  [ -z "$(group_members "$box")" ] || fail "processes of the box's group outlived it by a second: $(group_members "$box")"
+  grep -qF "BASIC SHADER DID NOT LOAD" "$out/stderr" || fail "the killed box's text is not on standard error"
+  next="$(await_box "OPENGL DID NOT INIT")" || fail "the demo did not go on to its next box"
+  kill -KILL "$pid"
+  wait "$pid" 2>/dev/null
+  pid=""
+  for _ in $(seq 1 10); do
+    [ -z "$(box_windows)" ] && [ -z "$(group_members "$next")" ] && break
+    sleep 0.1
+  done
+  [ -z "$(box_windows)" ] || fail "a window of the box outlived the demo by a second: $(box_windows)"
+  [ -z "$(group_members "$next")" ] || fail "processes of the box's group outlived the demo by a second"
+  ;;
+descriptors)
+  : >"$out/left-open"
+  "$demo" 2>"$out/stderr" 7<"$out/left-open" &
+  pid=$!
+  box="$(await_box "BASIC SHADER DID NOT LOAD")" || fail "no box appeared"
+  [ "$(readlink "/proc/$pid/fd/7")" = "$out/left-open" ] || fail "the demo itself did not get descriptor 7"
+  for descriptor in /proc/"$box"/fd/*; do
+    [ "$(readlink "$descriptor")" != "$out/left-open" ] || fail "the box has the caller's descriptor as ${descriptor##*/}"
+  done
+  ;;
+answers-forever)
+  cp "$demo" . || fail "cannot copy the demo into $run_folder"
+  printf '#!/bin/sh\nexec yes 1 >&3\n' >orvane-message-box
+  chmod +x orvane-message-box
+  ./orvane-demo 2>"$out/stderr" &
+  pid=$!
+  for _ in $(seq 1 50); do
+    grep -qF "OPENGL DID NOT INIT" "$out/stderr" && break
+    sleep 0.1
+  done
+  grep -qF "BASIC SHADER DID NOT LOAD" "$out/stderr" || fail "\"BASIC SHADER DID NOT LOAD\" is not on standard error"
+  grep -qF "OPENGL DID NOT INIT" "$out/stderr" || fail "\"OPENGL DID NOT INIT\" is not on standard error within 5 s"
+  resident="$(awk '/^VmRSS:/ {print $2}' "/proc/$pid/status")"
+  [ "$resident" -lt 204800 ] || fail "the demo holds $resident kB"
+  quit_with_escape "beside a box program that answers without end"
+  ;;
+closed-stderr | closed-all)
+  cp "$demo" "$(dirname "$demo")/orvane-message-box" . || fail "cannot copy the demo into $run_folder"
+  start_demo
+  await_box "BASIC SHADER DID NOT LOAD" >/dev/null || fail "no box showing \"BASIC SHADER DID NOT LOAD\" appeared"
+  xdotool key --window "$(box_windows | head -n 1)" Return || fail "xdotool could not press Return"
+  await_box "OPENGL DID NOT INIT" >/dev/null || fail "no box showing \"OPENGL DID NOT INIT\" appeared"
+  xdotool key --window "$(box_windows | head -n 1)" Return || fail "xdotool could not press Return"
+  quit_with_escape "with the box program"
+  rm orvane-message-box
+  start_demo
+  quit_with_escape "without the box program"
   ;;
 *)
   fail "unknown scenario $scenario"

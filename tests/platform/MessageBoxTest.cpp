@@ -27,22 +27,34 @@ namespace {
 
 using MessageBox = WindowFixture;
 
-// Plays the user from another process: presses Return on the top-level window
-// named caption until it is gone; exits 0 once it answered one. If no such
-// window came within 20 seconds it ends the box programs this test started
-// (their process groups), so that the box's call returns and the test fails
-// instead of waiting, and exits 1. A process, not a thread: SDL forks to show
-// its box, and a fork beside a running thread can inherit its locks.
-pid_t StartAnswering(const std::string& caption)
+// Plays the user from another process: presses key on the top-level window
+// named caption (whose name begins with caption, when it ends with "*")
+// until it is gone, after writing its line
+// of xwininfo's tree (name and geometry) to record; exits 0 once it answered
+// one, 1 if the key left it up for 5 seconds, when Return is pressed instead
+// so that the box still ends. If no such window came within 20 seconds it
+// ends the box programs this test started (their process groups), so that
+// the box's call returns and the test fails instead of waiting, and exits 1.
+// A process, not a thread: SDL forks to show its box, and a fork beside a
+// running thread can inherit its locks.
+pid_t StartAnswering(const std::string& caption, const std::string& key = "Return",
+                     const std::string& record = "/dev/null")
 {
+    const bool prefix = !caption.empty() && caption.back() == '*';
+    const std::string name = "\"" + (prefix ? caption.substr(0, caption.size() - 1) : caption + "\"");
     const std::string script =
-        "end=$(($(date +%s) + 20)); pressed=0\n"
+        "end=$(($(date +%s) + 20)); pressed=0; key=" + key +
+        "\n"
         "while [ \"$(date +%s)\" -lt \"$end\" ]; do\n"
-        "  id=$(xwininfo -root -tree | grep -F '\"" +
-        caption +
-        "\"' | awk '{print $1; exit}')\n"
-        "  if [ -n \"$id\" ]; then xdotool key --window \"$id\" Return; pressed=1\n"
-        "  elif [ \"$pressed\" = 1 ]; then exit 0; fi\n"
+        "  line=$(xwininfo -root -tree | grep -F '" +
+        name +
+        "' | head -n 1); id=$(echo \"$line\" | awk '{print $1}')\n"
+        "  if [ -z \"$line\" ]; then [ \"$pressed\" = 0 ] || exit $failed; sleep 0.2; continue; fi\n"
+        "  if [ \"$pressed\" = 0 ]; then pressed=1; failed=0; give_up=$(($(date +%s) + 5)); echo \"$line\" >'" +
+        record +
+        "'; fi\n"
+        "  if [ \"$(date +%s)\" -ge \"$give_up\" ]; then key=Return; failed=1; fi\n"
+        "  xdotool key --window \"$id\" $key\n"
         "  sleep 0.2\n"
         "done\n"
         "echo \"no box captioned '" +
@@ -135,19 +147,69 @@ TEST_F(MessageBox, AnsweredBoxesAreRecordedWithWin32sDefaultCaption)
     EXPECT_TRUE(platform_testing::RecordedMessageBoxes().empty());
 }
 
-TEST_F(MessageBox, RealBoxIsModalUntilReturnIsPressed)
+// An OK box closes on Return and on Escape, as Win32's does, with IDOK.
+TEST_F(MessageBox, RealBoxIsModalUntilReturnOrEscapeIsPressed)
 {
     HWND window = MakeWindow();
     ShowWindow(window, SW_SHOW);
-    const pid_t answerer = StartAnswering("Orvane Test Box");
+    for (const char* key : {"Return", "Escape"}) {
+        SCOPED_TRACE(key);
+        const pid_t answerer = StartAnswering("Orvane Test Box", key);
+        ASSERT_GT(answerer, 0);
+        ::testing::internal::CaptureStderr();
+        EXPECT_EQ(MessageBoxA(window, "A real box", "Orvane Test Box", MB_ICONERROR), IDOK);
+        const std::string errors = ::testing::internal::GetCapturedStderr();
+        int status = -1;
+        ASSERT_EQ(waitpid(answerer, &status, 0), answerer);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the box was not found, or the key left it up";
+        EXPECT_EQ(errors.find("A real box"), std::string::npos) << "the box was not answered with OK: " << errors;
+    }
+}
+
+// MessageBoxA's bytes are Windows-1252, SDL's boxes take UTF-8; a text of
+// 64 KB is wrapped and cut so that the box, and its OK button, fit on the
+// screen.
+TEST_F(MessageBox, Windows1252CaptionIsShownInUtf8AndALongTextFitsTheScreen)
+{
+    HWND window = MakeWindow();
+    ShowWindow(window, SW_SHOW);
+    char folder[] = "/tmp/orvane-box-XXXXXX";
+    ASSERT_NE(mkdtemp(folder), nullptr);
+    const std::string record = std::string(folder) + "/line";
+    std::string text =
+        "l\xe4"
+        "dt";
+    while (text.size() < 65536) {
+        text += " word";
+    }
+    const pid_t answerer = StartAnswering("Orvane Wide Box*", "Return", record);
     ASSERT_GT(answerer, 0);
     ::testing::internal::CaptureStderr();
-    EXPECT_EQ(MessageBoxA(window, "A real box", "Orvane Test Box", MB_ICONERROR), IDOK);
-    const std::string errors = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(MessageBoxA(window, text.c_str(), "Orvane Wide Box \xfc\xdf\x80", MB_OK), IDOK);
+    ::testing::internal::GetCapturedStderr();
     int status = -1;
     ASSERT_EQ(waitpid(answerer, &status, 0), answerer);
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the box was not found and answered";
-    EXPECT_EQ(errors.find("A real box"), std::string::npos) << errors;
+
+    std::ifstream recorded(record);
+    std::string line;
+    std::getline(recorded, line);
+    std::remove(record.c_str());
+    rmdir(folder);
+    EXPECT_NE(line.find("\"Orvane Wide Box \xc3\xbc\xc3\x9f\xe2\x82\xac\""), std::string::npos) << line;
+    int width = 0;
+    int height = 0;
+    int x = 0;
+    int y = 0;
+    ASSERT_EQ(std::sscanf(line.c_str() + line.rfind(')') + 1, " %dx%d+%d+%d", &width, &height, &x, &y), 4) << line;
+    SDL_DisplayMode screen{};
+    ASSERT_EQ(SDL_GetDesktopDisplayMode(0, &screen), 0);
+    EXPECT_LE(width, screen.w) << line;
+    EXPECT_LE(height, screen.h) << line;
+    // Lines of 80 characters, as many as fit: X's sizes have 16 bits, so a
+    // text left whole gives a box far too small to read as well.
+    EXPECT_GE(width, 400) << line;
+    EXPECT_GE(height, screen.h / 2) << line;
 }
 
 // While the box is up its loop dispatches posted messages and input, but

@@ -1,8 +1,9 @@
 // The process of one message box: orvane-message-box beside the program's
 // executable, started with posix_spawn in a process group of its own, with
 // every signal at its default and none blocked, whatever the program
-// inherited (SIGCHLD or SIGTERM ignored through exec). Its answer comes on a
-// pipe; how it exits never matters.
+// inherited (SIGCHLD or SIGTERM ignored through exec), and with descriptors
+// 0, 1, 2 and its answer pipe only, whatever the program's caller left open.
+// Its answer comes on a pipe; how it exits never matters.
 #include "../Backend.h"
 #include "../Video.h"
 #include "../../messagebox/BoxProtocol.h"
@@ -16,6 +17,7 @@
 
 #include <chrono>
 #include <climits>
+#include <cstring>
 #include <string>
 #include <thread>
 
@@ -81,6 +83,7 @@ pid_t Spawn(const std::string& helper, int writeEnd, const char* text, const cha
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, writeEnd, answerDescriptor);
+    posix_spawn_file_actions_addclosefrom_np(&actions, answerDescriptor + 1);
 
     pid_t box = 0;
     const int failed = posix_spawn(&box, helper.c_str(), &actions, &attributes, const_cast<char**>(arguments), environ);
@@ -130,13 +133,21 @@ BoxHandle ShowBox(HWND, const char* text, const char* caption, UINT type)
     return BoxHandle(new ShownBox{group, ends[0], ""});
 }
 
+// An answer longer than the protocol's is garbage: the box is ended at once,
+// and counts as never shown.
 bool BoxIsUp(ShownBox& box)
 {
+    const size_t longestAnswer = std::strlen(okAnswer);
     char chunk[64];
     for (;;) {
         const ssize_t read = ::read(box.answer, chunk, sizeof chunk);
         if (read > 0) {
             box.reply.append(chunk, static_cast<size_t>(read));
+            if (box.reply.size() > longestAnswer) {
+                kill(-box.group, SIGKILL);
+                box.reply.clear();
+                return false;
+            }
         } else if (read < 0 && errno == EINTR) {
             continue;
         } else {

@@ -9,7 +9,8 @@
 // hands on to it, end the process. A GL driver meets such errors where the
 // program can do nothing about them (a swap on a window the server no longer
 // has, a context the server will not make), so they are reported instead, each
-// kind once, and the program goes on.
+// kind once, and the program goes on. Errors on a window that another program
+// destroyed are expected and not reported.
 #include "X11Window.h"
 
 #include <SDL_syswm.h>
@@ -42,17 +43,25 @@ std::string RequestName(Display* display, const XErrorEvent& error)
     return name[0] != '\0' ? std::string(name) + " (request " + major + ")" : "request " + major;
 }
 
+// An error on a native window of the layer's waits until it is known whether
+// another program destroyed that window (LostWindows.cpp).
 int ReportProtocolError(Display* display, XErrorEvent* error)
 {
+    ProtocolErrors& errors = Layer().protocolErrors;
     const ProtocolErrorKind kind{error->error_code, error->request_code, error->minor_code};
-    if (!Layer().protocolErrors.reported.insert(kind).second) {
+    if (errors.lostWindows.count(error->resourceid) != 0 || errors.reported.count(kind) != 0) {
         return 0;
     }
     char text[256] = "";
     XGetErrorText(display, error->error_code, text, sizeof(text));
-    std::fprintf(stderr, "The X server refused %s: %s. The program goes on; this error is not reported again.\n",
-                 RequestName(display, *error).c_str(), text);
-    std::fflush(stderr);
+    const std::string report = "The X server refused " + RequestName(display, *error) + ": " + text +
+                               ". The program goes on; this error is not reported again.";
+    const ::Window window = WindowOfError(*error);
+    if (window != 0) {
+        errors.heldReports.push_back(ProtocolErrors::HeldReport{window, kind, report});
+    } else {
+        ReportOnce(kind, report);
+    }
     return 0;
 }
 
@@ -64,10 +73,20 @@ int CatchProtocolError(Display*, XErrorEvent*)
 
 }  // namespace
 
+void ReportOnce(const ProtocolErrorKind& kind, const std::string& report)
+{
+    if (Layer().protocolErrors.reported.insert(kind).second) {
+        std::fprintf(stderr, "%s\n", report.c_str());
+        std::fflush(stderr);
+    }
+}
+
+// The window-system events tell of windows that other programs destroy.
 void WatchDisplayConnection()
 {
     XSetIOErrorHandler(DisplayLost);
     XSetErrorHandler(ReportProtocolError);
+    SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
 }
 
 bool FindX11Window(SDL_Window* native, X11Window& found)

@@ -24,6 +24,13 @@ struct X11Window {
 // False when SDL does not show the native window through X.
 bool FindX11Window(SDL_Window* native, X11Window& found);
 
+// The native window of the layer's that an error is about, or 0: the one it
+// names, or for a GLX request that names none (a swap's BadCurrentWindow)
+// the current context's (LostWindows.cpp).
+::Window WindowOfError(const XErrorEvent& error);
+// Writes a report of an X error on standard error, once for each kind.
+void ReportOnce(const ProtocolErrorKind& kind, const std::string& report);
+
 // Runs call with the protocol errors it causes on display caught instead of
 // reported: false if there was one.
 bool SucceedsWithoutProtocolErrors(Display* display, const std::function<void()>& call);
