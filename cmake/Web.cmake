@@ -13,7 +13,7 @@ set(ORVANE_WEB_LINK_OPTIONS
   # SDL's functions are not instrumented: SDL never calls back into the
   # layer, and its own yields are turned off (platform/src/web/BrowserTurns.cpp).
   # Leaving out indirect calls as well (ASYNCIFY_IGNORE_INDIRECT) would save
-  # 130 KB more, but then every window procedure, std::function and lambda
+  # 45 KB more, but then every window procedure, std::function and lambda
   # that can reach a wait would have to be listed by name.
   -sASYNCIFY_REMOVE=SDL_*,Emscripten_*,Blit*
   # exit() ends the runtime and hands its code to Module.onExit.
