@@ -1,0 +1,19 @@
+// The page's canvas has the one mode it is shown in: there is nothing past
+// SDL's own record to keep or put back.
+#include "../Backend.h"
+
+namespace platform_internal {
+
+void RecordShownMode(SDL_Window*) {}
+
+bool ShowsMode(SDL_Window*, int, int)
+{
+    return true;
+}
+
+bool PutBackShownMode()
+{
+    return true;
+}
+
+}  // namespace platform_internal
