@@ -49,11 +49,10 @@ void CompleteVideoCapabilities(VideoCapabilities& video);
 
 // The display's mode as the window system shows it, past SDL's own record
 // (DisplayModes.cpp stands over these): RecordShownMode keeps what the first
-// display shows, once, before the layer first changes its mode; ShowsMode
-// tells whether it shows width x height now; PutBackShownMode puts the kept
-// mode back where it is not shown, and is false when that failed.
+// display shows, once, before the layer first changes its mode;
+// PutBackShownMode puts the kept mode back where it is not shown, and is
+// false when that failed.
 void RecordShownMode(SDL_Window* native);
-bool ShowsMode(SDL_Window* native, int width, int height);
 bool PutBackShownMode();
 
 // Starting, watching and closing a message box (MessageBox.cpp stands over

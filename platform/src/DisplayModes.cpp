@@ -7,8 +7,8 @@
 // full screen when the program moves it off or the mode changes back.
 //
 // Bits per pixel count storage, as Win32 does: SDL's 24-bit XRGB8888 is 32.
-// A mode SDL refuses fails its test, and a switch that SDL refuses fails; so
-// does one the display does not take, which is undone at once.
+// A mode SDL refuses fails its test, and a switch that SDL refuses fails and
+// is undone at once.
 #include "Backend.h"
 #include "DisplayModes.h"
 #include "TestControls.h"
@@ -115,13 +115,14 @@ void LeaveSdlFullScreen(WindowRecord& record)
     record.fullscreen = false;
 }
 
-// SDL refused a mode or switched to one the display did not take (one the
-// server removed after SDL listed it): SDL's full screen is left, the display
-// shows again what it showed before, and the screen reports that.
+// SDL refused a mode (one the server removed after SDL listed it leaves the
+// output without any, and SDL cannot set another): SDL's full screen is
+// left, the display shows again what it showed before, and the screen
+// reports that.
 void PutBackRefusedMode(WindowRecord& record, const DisplayModeInfo& refused)
 {
     DisplayModeList& modes = Layer().displayModes;
-    SucceedsWithoutProtocolErrors(record.native, [&] { LeaveSdlFullScreen(record); });
+    LeaveSdlFullScreen(record);
     const bool back = PutBackShownMode();
     modes.current = modes.defaultIndex;
     const DisplayModeInfo& shown = modes.list[modes.current].entry.info;
@@ -171,7 +172,6 @@ void RestoreDefaultMode()
     DisplayModeList& modes = Layer().displayModes;
     modes.current = modes.defaultIndex;
     FollowedByEveryWindow();
-    PutBackShownMode();
 }
 
 void Fill(DEVMODEA& record, const DisplayModeInfo& info)
@@ -195,12 +195,12 @@ bool FollowDisplayMode(WindowRecord& record)
     const bool wanted = modes.current != modes.defaultIndex && CoversScreen(record, mode.entry.info);
     if (wanted && !record.fullscreen) {
         RecordShownMode(record.native);
-        bool switched = false;
-        const bool clean = SucceedsWithoutProtocolErrors(record.native, [&] {
-            switched = !Controls().sdlRefusesFullScreen && SDL_SetWindowDisplayMode(record.native, &mode.native) == 0 &&
-                       SDL_SetWindowFullscreen(record.native, SDL_WINDOW_FULLSCREEN) == 0;
+        // The refusal is told once below, not as the X errors it causes.
+        SucceedsWithoutProtocolErrors(record.native, [&] {
+            record.fullscreen = !Controls().sdlRefusesFullScreen &&
+                                SDL_SetWindowDisplayMode(record.native, &mode.native) == 0 &&
+                                SDL_SetWindowFullscreen(record.native, SDL_WINDOW_FULLSCREEN) == 0;
         });
-        record.fullscreen = switched && clean && ShowsMode(record.native, mode.native.w, mode.native.h);
         if (!record.fullscreen) {
             PutBackRefusedMode(record, mode.entry.info);
         }
@@ -261,7 +261,7 @@ void UseDisplayModeTable(const std::vector<DisplayModeEntry>& table, size_t defa
 void RestoreChangedDisplayMode()
 {
     DisplayModeList& modes = Layer().displayModes;
-    if (modes.loaded && (modes.current != modes.defaultIndex || modes.shown.recorded)) {
+    if (modes.loaded && modes.current != modes.defaultIndex) {
         RestoreDefaultMode();
     }
 }

@@ -99,7 +99,8 @@ answer 2
 [ "$reply" = "-1 1024x768 1024x768" ] ||
   fail "the switch to the removed mode answered '$reply', not a failure with the screen at 1024x768"
 [ "$(shown)" = 1024x768 ] || fail "after the refused switch the display shows '$(shown)', not 1024x768"
-grep -q "did not take the mode 800x500" "$folder/stderr" || fail "standard error does not tell of the refused mode: $(cat "$folder/stderr")"
+[ "$(cat "$folder/stderr")" = "The display did not take the mode 800x500; it shows its previous mode again, 1024x768." ] ||
+  fail "standard error does not tell of the refused mode in one line: $(cat "$folder/stderr")"
 
 echo 800x600 >&4
 answer 3

@@ -90,17 +90,6 @@ void RecordShownMode(SDL_Window* native)
                              DisplayHeightMM(resources.display, screen)};
 }
 
-bool ShowsMode(SDL_Window* native, int width, int height)
-{
-    Resources resources{};
-    if (!ReadResources(ConnectionOf(native), resources)) {
-        return true;
-    }
-    const CrtcInfo info = ReadCrtc(resources, FirstCrtc(resources));
-    return info != nullptr && info->mode != 0 && static_cast<int>(info->width) == width &&
-           static_cast<int>(info->height) == height;
-}
-
 // The CRTC is let go first, so that the screen may shrink to the kept size.
 bool PutBackShownMode()
 {

@@ -6,11 +6,6 @@ namespace platform_internal {
 
 void RecordShownMode(SDL_Window*) {}
 
-bool ShowsMode(SDL_Window*, int, int)
-{
-    return true;
-}
-
 bool PutBackShownMode()
 {
     return true;
