@@ -1,13 +1,15 @@
 // A program that changes the display mode when told: each line on standard
-// input "WIDTHxHEIGHT" places its window over a screen of that size and asks
-// for the listed mode of that size with CDS_FULLSCREEN; "quit" ends it
-// without putting the mode back. After start and after each change it writes
-// "RESULT SCREEN_WIDTHxSCREEN_HEIGHT CURRENT_WIDTHxCURRENT_HEIGHT": what
-// ChangeDisplaySettingsA answered, GetSystemMetrics's screen and
-// EnumDisplaySettingsA's current mode.
+// input "WIDTHxHEIGHT" places its window over a screen of that size and then
+// asks for the listed mode of that size with CDS_FULLSCREEN; "WIDTHxHEIGHT
+// later" asks first and places the window then, as a program that goes full
+// screen does. End of input ends it without putting the mode back. At start
+// and after each change it writes "RESULT SCREEN_WIDTHxSCREEN_HEIGHT
+// CURRENT_WIDTHxCURRENT_HEIGHT": what ChangeDisplaySettingsA answered,
+// GetSystemMetrics's screen and EnumDisplaySettingsA's current mode.
 #include <windows.h>
 
 #include <cstdio>
+#include <cstring>
 
 namespace {
 
@@ -27,17 +29,24 @@ void Report(LONG result)
     std::fflush(stdout);
 }
 
-LONG Change(HWND window, int width, int height)
+LONG Change(HWND window, int width, int height, bool placeLater)
 {
-    SetWindowPos(window, nullptr, 0, 0, width, height, SWP_NOZORDER);
+    const auto place = [&] { SetWindowPos(window, nullptr, 0, 0, width, height, SWP_NOZORDER); };
+    if (!placeLater) {
+        place();
+    }
+    LONG result = DISP_CHANGE_BADMODE;
     DEVMODEA mode{};
     mode.dmSize = sizeof mode;
-    for (DWORD index = 0; EnumDisplaySettingsA(nullptr, index, &mode); ++index) {
+    for (DWORD index = 0; result == DISP_CHANGE_BADMODE && EnumDisplaySettingsA(nullptr, index, &mode); ++index) {
         if (static_cast<int>(mode.dmPelsWidth) == width && static_cast<int>(mode.dmPelsHeight) == height) {
-            return ChangeDisplaySettingsA(&mode, CDS_FULLSCREEN);
+            result = ChangeDisplaySettingsA(&mode, CDS_FULLSCREEN);
         }
     }
-    return DISP_CHANGE_BADMODE;
+    if (placeLater) {
+        place();
+    }
+    return result;
 }
 
 }  // namespace
@@ -60,7 +69,7 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int)
     int width = 0;
     int height = 0;
     while (std::fgets(line, sizeof line, stdin) != nullptr && std::sscanf(line, "%dx%d", &width, &height) == 2) {
-        Report(Change(window, width, height));
+        Report(Change(window, width, height, std::strstr(line, "later") != nullptr));
         MSG message{};
         while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
             DispatchMessageA(&message);

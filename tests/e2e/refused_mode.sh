@@ -72,9 +72,11 @@ shown() {
 }
 [ "$(shown)" = 1024x768 ] || fail "the dummy server starts in $(shown), not 1024x768"
 
-# A mode of the user's, which the program lists at start.
+# Modes of the user's, which the program lists at start.
 xrandr --newmode orvane-refused 40.00 800 840 968 1056 500 501 505 528 +hsync +vsync &&
-  xrandr --addmode "$output" orvane-refused || fail "cannot add a mode to $output"
+  xrandr --addmode "$output" orvane-refused &&
+  xrandr --newmode orvane-refused-later 30.00 720 760 840 960 450 451 454 470 +hsync +vsync &&
+  xrandr --addmode "$output" orvane-refused-later || fail "cannot add modes to $output"
 
 mkfifo "$folder/requests" || fail "cannot make $folder/requests"
 "$switcher" <"$folder/requests" >"$folder/answers" 2>"$folder/stderr" &
@@ -99,11 +101,25 @@ answer 2
 [ "$reply" = "-1 1024x768 1024x768" ] ||
   fail "the switch to the removed mode answered '$reply', not a failure with the screen at 1024x768"
 [ "$(shown)" = 1024x768 ] || fail "after the refused switch the display shows '$(shown)', not 1024x768"
-[ "$(cat "$folder/stderr")" = "The display did not take the mode 800x500; it shows its previous mode again, 1024x768." ] ||
+refusal() {
+  echo "The display did not take the mode $1; it shows its previous mode again, 1024x768."
+}
+[ "$(cat "$folder/stderr")" = "$(refusal 800x500)" ] ||
   fail "standard error does not tell of the refused mode in one line: $(cat "$folder/stderr")"
 
-echo 800x600 >&4
+# Asked for before the window covers the screen, the mode is refused when the
+# window comes to cover it.
+xrandr --delmode "$output" orvane-refused-later && xrandr --rmmode orvane-refused-later || fail "cannot remove the mode"
+echo 720x450 later >&4
 answer 3
+[ "$reply" = "0 1024x768 1024x768" ] ||
+  fail "after the window came to cover the removed mode the program reports '$reply', not the screen at 1024x768"
+[ "$(shown)" = 1024x768 ] || fail "after the refused window's placement the display shows '$(shown)', not 1024x768"
+[ "$(tail -n 1 "$folder/stderr")" = "$(refusal 720x450)" ] ||
+  fail "standard error does not tell of the second refused mode: $(cat "$folder/stderr")"
+
+echo 800x600 >&4
+answer 4
 [ "$reply" = "0 800x600 800x600" ] || fail "the switch to a listed mode answered '$reply'"
 [ "$(shown)" = 800x600 ] || fail "after the switch the display shows '$(shown)', not 800x600"
 
