@@ -50,6 +50,14 @@ void DestroyLostNativeWindow(SDL_Window* native);
 // runs (video.driver is set), and the display connection's watch started.
 void CompleteVideoCapabilities(VideoCapabilities& video);
 
+// The display's mode as the window system shows it, past SDL's own record
+// (DisplayModes.cpp stands over these): RecordShownMode keeps what the first
+// display shows, once, before the layer first changes its mode;
+// PutBackShownMode puts the kept mode back where it is not shown, and is
+// false when that failed.
+void RecordShownMode(SDL_Window* native);
+bool PutBackShownMode();
+
 // Starting, watching and closing a message box (MessageBox.cpp stands over
 // these). The box shows caption, text and an OK button, over its owner.
 struct ShownBox;
