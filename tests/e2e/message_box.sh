@@ -261,12 +261,14 @@ stays-up)
   ;;
 hangs | hangs-closed)
   cp "$demo" . || fail "cannot copy the demo into $run_folder"
-  printf '#!/bin/sh\ntrap "" TERM\nsleep 600\n' >orvane-message-box
+  printf '#!/bin/sh\ntrap "" TERM\nsleep 600 >/dev/null 2>&1\n' >orvane-message-box
   chmod +x orvane-message-box
   ./orvane-demo 2>"$out/stderr" &
   pid=$!
   window="$(await_window 10 --pid "$pid" --name '^Orvane Demo!$')" || fail "no demo window"
   box="$(await 10 box_showing "BASIC SHADER DID NOT LOAD")" || fail "no box program started"
+  # Whatever the demo leaves of a box that never came is ended with the test.
+  run_on_exit "kill -KILL -$box 2>/dev/null"
   group_gone() {
     [ -z "$(group_members "$1")" ]
   }
@@ -275,6 +277,7 @@ hangs | hangs-closed)
       fail "the text of a box that never came is not on standard error within 10 s"
     await 2 group_gone "$box" || fail "processes of the box's group outlived it: $(group_members "$box")"
     box="$(await 10 box_showing "OPENGL DID NOT INIT")" || fail "the demo did not go on to its next box"
+    run_on_exit "kill -KILL -$box 2>/dev/null"
     xdotool key --window "$window" Escape || fail "xdotool could not press Escape"
     text="OPENGL DID NOT INIT"
   else
