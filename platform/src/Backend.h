@@ -34,6 +34,9 @@ void AwaitFrame(SDL_Window* native);
 // The display connection. Runs call with the protocol errors it causes on
 // the window's display caught instead of reported: false if there was one.
 bool SucceedsWithoutProtocolErrors(SDL_Window* window, const std::function<void()>& call);
+// From the first native window on, the end of the display's connection ends
+// the process as losing the display does, even while a GL driver blocks.
+void WatchConnectionEnd(SDL_Window* native);
 
 // Native windows destroyed by another program, as an event (an X
 // DestroyNotify) or a refused request on one tell: TakeLostWindow gives each

@@ -177,10 +177,16 @@ no-helper)
   grep -qF "BASIC SHADER DID NOT LOAD" "$out/stderr" || fail "\"BASIC SHADER DID NOT LOAD\" is not on standard error"
   grep -qF "OPENGL DID NOT INIT" "$out/stderr" || fail "\"OPENGL DID NOT INIT\" is not on standard error within 5 s"
   [ -z "$(box_windows)" ] || fail "a box window appeared without orvane-message-box: $(box_windows)"
-  window="$(await_window 10 --pid "$pid" --name '^Orvane Demo!$')" || fail "no demo window"
   running "$pid" || fail "the demo ended after its boxes"
-  xdotool key --window "$window" Escape || fail "xdotool could not press Escape"
-  await_exit 60 "$pid"
+  # The first native window is replaced by an OpenGL one and kept hidden a
+  # while: Escape goes to the shown window, again until the demo ends, for
+  # ten seconds at most.
+  for _ in $(seq 1 20); do
+    window="$(xdotool search --onlyvisible --pid "$pid" --name '^Orvane Demo!$' 2>/dev/null | tail -n 1)"
+    [ -n "$window" ] && xdotool key --window "$window" Escape 2>/dev/null
+    await 1 ended "$pid" && break
+  done
+  await_exit 1 "$pid"
   code=$?
   pid=""
   [ "$code" -eq 1 ] || fail "exit code $code after Escape, not 1"

@@ -32,9 +32,11 @@ using MessageBox = WindowFixture;
 // named caption (whose name begins with caption, when it ends with "*")
 // until it is gone, after writing its line
 // of xwininfo's tree (name and geometry) to record; exits 0 once it answered
-// one, 1 if no such window came within 30 seconds or the key left it up for
-// 5 seconds, when Return is pressed instead so that the box still ends. A
-// process, not a thread: SDL forks to show its box, and a fork beside a
+// one, 1 if the key left it up for 5 seconds, when Return is pressed instead
+// so that the box still ends. If no such window came within 20 seconds it
+// ends the box programs this test started (their process groups), so that
+// the box's call returns and the test fails instead of waiting, and exits 1.
+// A process, not a thread: SDL forks to show its box, and a fork beside a
 // running thread can inherit its locks.
 pid_t StartAnswering(const std::string& caption, const std::string& key = "Return",
                      const std::string& record = "/dev/null")
@@ -42,7 +44,7 @@ pid_t StartAnswering(const std::string& caption, const std::string& key = "Retur
     const bool prefix = !caption.empty() && caption.back() == '*';
     const std::string name = "\"" + (prefix ? caption.substr(0, caption.size() - 1) : caption + "\"");
     const std::string script =
-        "end=$(($(date +%s) + 30)); pressed=0; key=" + key +
+        "end=$(($(date +%s) + 20)); pressed=0; key=" + key +
         "\n"
         "while [ \"$(date +%s)\" -lt \"$end\" ]; do\n"
         "  line=$(xwininfo -root -tree | grep -F '" +
@@ -55,6 +57,12 @@ pid_t StartAnswering(const std::string& caption, const std::string& key = "Retur
         "  if [ \"$(date +%s)\" -ge \"$give_up\" ]; then key=Return; failed=1; fi\n"
         "  xdotool key --window \"$id\" $key\n"
         "  sleep 0.2\n"
+        "done\n"
+        "echo \"no box captioned '" +
+        caption +
+        "' within 20 s; ending the box program\" >&2\n"
+        "for box in $(ps -o pid= --ppid \"$PPID\"); do\n"
+        "  [ \"$(basename \"$(readlink /proc/$box/exe)\")\" = orvane-message-box ] && kill -9 \"-$box\"\n"
         "done\n"
         "exit 1\n";
     const char* arguments[] = {"sh", "-c", script.c_str(), nullptr};
