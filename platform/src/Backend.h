@@ -68,8 +68,10 @@ struct BoxCloser {
 using BoxHandle = std::unique_ptr<ShownBox, BoxCloser>;
 // Null when no box could be shown.
 BoxHandle ShowBox(HWND owner, const char* text, const char* caption, UINT type);
-// False once the box has closed.
+// False once the box has closed, or was never shown after all.
 bool BoxIsUp(ShownBox& box);
+// The box is on screen: until then its owner takes its input as usual.
+bool BoxConfirmed(ShownBox& box);
 // The box closed with OK pressed; anything else counts as never shown.
 bool AnsweredOk(ShownBox& box);
 // Between rounds of the modal loop while a box is up.
