@@ -13,6 +13,7 @@ packages=(
   libpng-dev libnetpbm-dev clang-format-14 clang
   lintian qemu-user meson
   weston libweston-10-dev
+  xserver-xorg-core xserver-xorg-video-dummy x11-xserver-utils
 )
 packages+=("$@")
 

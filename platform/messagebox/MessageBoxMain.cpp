@@ -93,6 +93,9 @@ bool Show(const char* driver, const char* icon, const char* ansiCaption, const c
     box.numbuttons = 1;
     box.buttons = &ok;
     int pressed = -1;
+    // SDL tells nothing of its box between the call and the answer: the box
+    // counts as up once video has started and the call is under way.
+    (void)!write(answerDescriptor, upAnswer, std::strlen(upAnswer));
     return SDL_ShowMessageBox(&box, &pressed) == 0 && pressed == okButton;
 }
 
