@@ -5,6 +5,8 @@
  *   press CODE   press it (the client repeats it while it stays down)
  *   release CODE release it
  *   close        ask the topmost window to close, as its close button does
+ *   drop         end the connection of the topmost window's client, as the
+ *                compositor does to a client it gives up on: its surfaces go
  *   shot PATH    write the pixels the topmost window covers on the output
  *                to PATH as a binary PPM, after the next repaint; the file
  *                appears whole (written beside it, then renamed)
@@ -154,6 +156,11 @@ static void run_command(struct control* control, const char* command)
         struct weston_view* window = topmost_window(control->compositor);
         if (window != NULL) {
             weston_desktop_surface_close(weston_surface_get_desktop_surface(window->surface));
+        }
+    } else if (strcmp(command, "drop") == 0) {
+        struct weston_view* window = topmost_window(control->compositor);
+        if (window != NULL) {
+            wl_client_destroy(wl_resource_get_client(window->surface->resource));
         }
     } else if (sscanf(command, "shot %4095s", path) == 1) {
         request_shot(control, path);

@@ -7,6 +7,9 @@
 # final-picture: the final picture; a space shows the bare source pass, a
 #   second one brings the final picture back; Escape gives exit code 1.
 # close-request: closing the window gives exit code 1.
+# compositor-drops: the compositor ends the demo's connection, and with it the
+#   window: the demo ends as for a close, exit code 1 within three seconds,
+#   with one line on standard error that tells of it.
 # missing-basic-shader: without "basic.vp" both texts reach standard error,
 #   "BASIC SHADER DID NOT LOAD" first, the loop keeps running, and Escape
 #   gives exit code 1.
@@ -109,6 +112,16 @@ close-request)
   await_picture final
   control close
   await_demo_exit "the close request"
+  ;;
+compositor-drops)
+  await_picture final
+  control drop
+  await_exit 3 "$pid"
+  status=$?
+  [ "$status" != 124 ] || fail "the demo still runs three seconds after its connection ended"
+  [ "$status" = 1 ] || fail "exit code $status after the connection ended, expected 1: $(cat "$out/stderr")"
+  [ "$(wc -l <"$out/stderr")" = 1 ] && grep -q 'destroyed the window "Orvane Demo!"' "$out/stderr" ||
+    fail "standard error holds, instead of one line about the lost window: $(cat "$out/stderr")"
   ;;
 missing-basic-shader | boxes-over-the-window)
   both_texts() {
