@@ -12,7 +12,7 @@ packages=(
   xvfb xauth xfonts-base xdotool x11-utils imagemagick libxmu-dev openbox procps
   libpng-dev libnetpbm-dev clang-format-14 clang
   lintian qemu-user meson
-  weston libweston-10-dev
+  weston libweston-10-dev zenity
 )
 packages+=("$@")
 

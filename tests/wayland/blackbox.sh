@@ -18,6 +18,9 @@
 #   (a Wayland window appears only with a frame, and the boxes come before
 #   the first one), then exits 1 as zenity does where it shows nothing, so
 #   both texts reach standard error too.
+# boxes-closed-by-escape: the same with the real zenity, each box closed by
+#   Escape, which Win32 takes for OK: the texts were shown, so neither reaches
+#   standard error.
 # Screenshots and standard error are left in OUT; PICTURE_CHECK (tests/support)
 # checks them.
 set -uo pipefail
@@ -75,7 +78,8 @@ await_demo_exit() {
 [ -z "${DISPLAY:-}" ] || fail "an X display is set; the run must be Wayland alone"
 source "$(dirname "${BASH_SOURCE[0]}")/../support/run_folder.sh"
 folder_scenario="$scenario"
-[ "$scenario" = boxes-over-the-window ] && folder_scenario=missing-basic-shader
+[ "$scenario" = boxes-over-the-window ] || [ "$scenario" = boxes-closed-by-escape ] &&
+  folder_scenario=missing-basic-shader
 prepare_run_folder "$folder_scenario" "$shaders" "$out" "$(dirname "$demo")"
 
 # Without zenity SDL cannot show a box on Wayland; PATH holds none here but
@@ -89,6 +93,17 @@ if [ "$scenario" = boxes-over-the-window ]; then
 echo "shot $out/at-box-\$\$.ppm" >"\$ORVANE_WESTON_CONTROL"
 for _ in \$(seq 1 50); do [ -f "$out/at-box-\$\$.ppm" ] && break; sleep 0.1; done
 exit 1
+STUB
+  chmod +x "$out/stub/zenity"
+elif [ "$scenario" = boxes-closed-by-escape ]; then
+  zenity="$(command -v zenity)" || fail "no zenity here (tools/setup.sh installs it)"
+  path="$out/stub:/usr/bin:/bin"
+  mkdir -p "$out/stub"
+  : >"$out/zenity-pids"
+  cat >"$out/stub/zenity" <<STUB
+#!/bin/sh
+echo \$\$ >>"$out/zenity-pids"
+exec "$zenity" "\$@"
 STUB
   chmod +x "$out/stub/zenity"
 fi
@@ -122,6 +137,34 @@ compositor-drops)
   [ "$status" = 1 ] || fail "exit code $status after the connection ended, expected 1: $(cat "$out/stderr")"
   [ "$(wc -l <"$out/stderr")" = 1 ] && grep -q 'destroyed the window "Orvane Demo!"' "$out/stderr" ||
     fail "standard error holds, instead of one line about the lost window: $(cat "$out/stderr")"
+  ;;
+boxes-closed-by-escape)
+  # box_up N: the Nth box's zenity runs and its window is the top one (neither
+  # the demo's window nor the bare output).
+  box_up() {
+    local zenity_pid shot size
+    zenity_pid="$(sed -n "$1p" "$out/zenity-pids")"
+    [ -n "$zenity_pid" ] && running "$zenity_pid" || return 1
+    # In this shell, so that each screenshot gets a name of its own.
+    shoot box >/dev/null || return 1
+    size="$(head -c 32 "$out/box-$shot_number.ppm" | sed -n 2p)"
+    [ "$size" != "1024 768" ] && [ "$size" != "1280 1024" ]
+  }
+  for box in 1 2; do
+    await 15 box_up "$box" || fail "box $box did not come up: $(cat "$out/stderr")"
+    control "tap $key_escape"
+    await 5 ended "$(sed -n "${box}p" "$out/zenity-pids")" || fail "Escape did not close box $box"
+  done
+  # The demo drops its keys until it has heard that the box ended.
+  escape_until_ended() {
+    control "tap $key_escape"
+    sleep 0.4
+    ended "$pid"
+  }
+  await 10 escape_until_ended
+  await_demo_exit Escape
+  ! grep -q 'DID NOT' "$out/stderr" ||
+    fail "a box closed by Escape counts as never shown; standard error holds: $(cat "$out/stderr")"
   ;;
 missing-basic-shader | boxes-over-the-window)
   both_texts() {
