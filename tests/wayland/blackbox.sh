@@ -10,6 +10,9 @@
 # compositor-drops: the compositor ends the demo's connection, and with it the
 #   window: the demo ends as for a close, exit code 1 within three seconds,
 #   with one line on standard error that tells of it.
+# compositor-drops-under-a-box: the same while the first of the boxes of a
+#   missing "basic.vp" is up (the real zenity): the boxes' texts, never
+#   answered, reach standard error too, and no zenity is left.
 # missing-basic-shader: without "basic.vp" both texts reach standard error,
 #   "BASIC SHADER DID NOT LOAD" first, the loop keeps running, and Escape
 #   gives exit code 1.
@@ -65,6 +68,18 @@ await_picture() {
   fail "no $1 picture within ten seconds; last: $path: $(cat "$path.why")"
 }
 
+# box_up N: the Nth box's zenity runs and its window is the top one (neither
+# the demo's window nor the bare output).
+box_up() {
+  local zenity_pid size
+  zenity_pid="$(sed -n "$1p" "$out/zenity-pids")"
+  [ -n "$zenity_pid" ] && running "$zenity_pid" || return 1
+  # In this shell, so that each screenshot gets a name of its own.
+  shoot box >/dev/null || return 1
+  size="$(head -c 32 "$out/box-$shot_number.ppm" | sed -n 2p)"
+  [ "$size" != "1024 768" ] && [ "$size" != "1280 1024" ]
+}
+
 # await_demo_exit WHAT: the demo ends within ten seconds of WHAT, with exit code 1.
 await_demo_exit() {
   local status
@@ -78,8 +93,9 @@ await_demo_exit() {
 [ -z "${DISPLAY:-}" ] || fail "an X display is set; the run must be Wayland alone"
 source "$(dirname "${BASH_SOURCE[0]}")/../support/run_folder.sh"
 folder_scenario="$scenario"
-[ "$scenario" = boxes-over-the-window ] || [ "$scenario" = boxes-closed-by-escape ] &&
-  folder_scenario=missing-basic-shader
+case "$scenario" in
+boxes-over-the-window | boxes-closed-by-escape | compositor-drops-under-a-box) folder_scenario=missing-basic-shader ;;
+esac
 prepare_run_folder "$folder_scenario" "$shaders" "$out" "$(dirname "$demo")"
 
 # Without zenity SDL cannot show a box on Wayland; PATH holds none here but
@@ -95,7 +111,7 @@ for _ in \$(seq 1 50); do [ -f "$out/at-box-\$\$.ppm" ] && break; sleep 0.1; don
 exit 1
 STUB
   chmod +x "$out/stub/zenity"
-elif [ "$scenario" = boxes-closed-by-escape ]; then
+elif [ "$scenario" = boxes-closed-by-escape ] || [ "$scenario" = compositor-drops-under-a-box ]; then
   zenity="$(command -v zenity)" || fail "no zenity here (tools/setup.sh installs it)"
   path="$out/stub:/usr/bin:/bin"
   mkdir -p "$out/stub"
@@ -128,28 +144,36 @@ close-request)
   control close
   await_demo_exit "the close request"
   ;;
-compositor-drops)
-  await_picture final
-  control drop
+compositor-drops | compositor-drops-under-a-box)
+  lost_line='Another program destroyed the window "Orvane Demo!"'
+  if [ "$scenario" = compositor-drops ]; then
+    await_picture final
+    expected="$lost_line"
+  else
+    await 15 box_up 1 || fail "the first box did not come up: $(cat "$out/stderr")"
+    expected="$lost_line"$'\n'"BASIC SHADER DID NOT LOAD"$'\n'"OPENGL DID NOT INIT"
+  fi
+  # $pid is timeout's; the demo is its child.
+  demo_pid="$(ps -o pid= --ppid "$pid" | tr -d ' ')"
+  [ -n "$demo_pid" ] || fail "no demo process under $pid"
+  control "drop $demo_pid"
   await_exit 3 "$pid"
   status=$?
   [ "$status" != 124 ] || fail "the demo still runs three seconds after its connection ended"
   [ "$status" = 1 ] || fail "exit code $status after the connection ended, expected 1: $(cat "$out/stderr")"
-  [ "$(wc -l <"$out/stderr")" = 1 ] && grep -q 'destroyed the window "Orvane Demo!"' "$out/stderr" ||
-    fail "standard error holds, instead of one line about the lost window: $(cat "$out/stderr")"
+  [ "$(grep -o -e "$lost_line" -e 'BASIC SHADER DID NOT LOAD' -e 'OPENGL DID NOT INIT' "$out/stderr")" = "$expected" ] ||
+    fail "standard error holds, instead of one line about the lost window and the texts of boxes never answered: $(cat "$out/stderr")"
+  if [ -f "$out/zenity-pids" ]; then
+    # A zombie that no one reaped yet has no executable any more.
+    zenity_gone() {
+      [ ! -e "/proc/$1/exe" ]
+    }
+    while read -r zenity_pid; do
+      await 1 zenity_gone "$zenity_pid" || fail "zenity $zenity_pid outlived the demo by a second"
+    done <"$out/zenity-pids"
+  fi
   ;;
 boxes-closed-by-escape)
-  # box_up N: the Nth box's zenity runs and its window is the top one (neither
-  # the demo's window nor the bare output).
-  box_up() {
-    local zenity_pid shot size
-    zenity_pid="$(sed -n "$1p" "$out/zenity-pids")"
-    [ -n "$zenity_pid" ] && running "$zenity_pid" || return 1
-    # In this shell, so that each screenshot gets a name of its own.
-    shoot box >/dev/null || return 1
-    size="$(head -c 32 "$out/box-$shot_number.ppm" | sed -n 2p)"
-    [ "$size" != "1024 768" ] && [ "$size" != "1280 1024" ]
-  }
   for box in 1 2; do
     await 15 box_up "$box" || fail "box $box did not come up: $(cat "$out/stderr")"
     control "tap $key_escape"
