@@ -4,7 +4,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -24,23 +29,37 @@ constexpr int openWithoutWaiting = 0;
 // the path is ever waited on: false for anything but a regular file (a pipe,
 // a device, a directory), for a file over maxSourceSize and for a read that
 // fails outright. The text is read as text, with the platform's line ends
-// translated. The file is closed on every path.
+// translated. The file is closed on every path. Each of these, the file that
+// does not open included, is reported on standard error with the file's name.
 bool ReadSource(const char* path, char* source)
 {
     const int descriptor = open(path, O_RDONLY | openWithoutWaiting);
     if (descriptor < 0) {
+        std::fprintf(stderr, "Shader file %s could not be opened: %s.\n", path, std::strerror(errno));
         return true;
     }
     struct stat status {};
     std::FILE* file = nullptr;
-    if (fstat(descriptor, &status) != 0 || (status.st_mode & S_IFMT) != S_IFREG || status.st_size > maxSourceSize ||
-        (file = fdopen(descriptor, "r")) == nullptr) {
+    if (fstat(descriptor, &status) != 0 || (status.st_mode & S_IFMT) != S_IFREG) {
+        std::fprintf(stderr, "Shader file %s is not a regular file.\n", path);
+        close(descriptor);
+        return false;
+    }
+    if (status.st_size > maxSourceSize || (file = fdopen(descriptor, "r")) == nullptr) {
+        if (status.st_size > maxSourceSize) {
+            std::fprintf(stderr, "Shader file %s is larger than %ld bytes.\n", path, maxSourceSize);
+        } else {
+            std::fprintf(stderr, "Shader file %s could not be read: %s.\n", path, std::strerror(errno));
+        }
         close(descriptor);
         return false;
     }
     // Text mode may deliver fewer characters than the file has bytes.
     const size_t size = static_cast<size_t>(status.st_size);
     const bool readFailed = std::fread(source, 1, size, file) < size && std::ferror(file) != 0;
+    if (readFailed) {
+        std::fprintf(stderr, "Shader file %s could not be read: %s.\n", path, std::strerror(errno));
+    }
     std::fclose(file);
     return !readFailed;
 }
@@ -84,6 +103,74 @@ void DeleteShaders(GLuint vertexShader, GLuint fragmentShader)
     glDeleteShader(fragmentShader);
 }
 
+// The driver's log of a compile or a link on standard error, under heading;
+// getLength and getLog are glGetShaderiv and glGetShaderInfoLog or their
+// program counterparts.
+template <typename GetLength, typename GetLog>
+void ReportLog(const std::string& heading, GLuint object, GetLength getLength, GetLog getLog)
+{
+    GLint length = 0;
+    getLength(object, GL_INFO_LOG_LENGTH, &length);
+    std::vector<char> log(static_cast<std::size_t>(std::max(length, 1)), '\0');
+    getLog(object, static_cast<GLsizei>(log.size()), nullptr, log.data());
+    std::fprintf(stderr, "%s%s\n", heading.c_str(), log[0] != '\0' ? log.data() : "(the driver gave no log)");
+}
+
+// Names of what is being built, for the messages about it.
+struct SourceNames {
+    std::string vertex;
+    std::string fragment;
+};
+
+bool Compiled(GLuint shader, const std::string& name)
+{
+    GLint status = 0;
+    glGetShaderiv(shader, GL_COMPILE_STATUS, &status);
+    if (status == 0) {
+        ReportLog("Shader " + name + " did not compile:\n", shader, glGetShaderiv, glGetShaderInfoLog);
+    }
+    return status != 0;
+}
+
+// Builds the program of the two texts into program, or leaves it 0.
+bool BuildProgram(GLuint& program, const char* vertexSource, const char* fragmentSource, const SourceNames& names)
+{
+    if (!ShaderObjectsOffered()) {
+        const int version = epoxy_gl_version();
+        std::fprintf(stderr, "Shaders %s and %s need OpenGL 2.0 shader objects; the context has OpenGL %d.%d.\n",
+                     names.vertex.c_str(), names.fragment.c_str(), version / 10, version % 10);
+        return false;
+    }
+    const GLuint vertexShader = glCreateShader(GL_VERTEX_SHADER);
+    const GLuint fragmentShader = glCreateShader(GL_FRAGMENT_SHADER);
+    glShaderSource(vertexShader, 1, &vertexSource, nullptr);
+    glShaderSource(fragmentShader, 1, &fragmentSource, nullptr);
+    glCompileShader(vertexShader);
+    glCompileShader(fragmentShader);
+    if (!Compiled(vertexShader, names.vertex) || !Compiled(fragmentShader, names.fragment)) {
+        DeleteShaders(vertexShader, fragmentShader);
+        return false;
+    }
+
+    program = glCreateProgram();
+    glAttachShader(program, vertexShader);
+    glAttachShader(program, fragmentShader);
+    glLinkProgram(program);
+    GLint status = 0;
+    glGetProgramiv(program, GL_LINK_STATUS, &status);
+
+    // Attached shaders live on, flagged for deletion, until the program goes.
+    DeleteShaders(vertexShader, fragmentShader);
+    if (status != 0) {
+        return true;
+    }
+    ReportLog("Shaders " + names.vertex + " and " + names.fragment + " did not link:\n", program, glGetProgramiv,
+              glGetProgramInfoLog);
+    glDeleteProgram(program);
+    program = 0;
+    return false;
+}
+
 }  // namespace
 
 ShaderProgram::ShaderProgram() : program(0) {}
@@ -99,47 +186,12 @@ bool ShaderProgram::Load(const char* vertexPath, const char* fragmentPath)
     if (!ReadSource(fragmentPath, fragmentSource)) {
         return false;
     }
-    return Build(vertexSource, fragmentSource);
+    return BuildProgram(program, vertexSource, fragmentSource, {vertexPath, fragmentPath});
 }
 
 bool ShaderProgram::Build(const char* vertexSource, const char* fragmentSource)
 {
-    if (!ShaderObjectsOffered()) {
-        return false;
-    }
-    const GLuint vertexShader = glCreateShader(GL_VERTEX_SHADER);
-    const GLuint fragmentShader = glCreateShader(GL_FRAGMENT_SHADER);
-    glShaderSource(vertexShader, 1, &vertexSource, nullptr);
-    glShaderSource(fragmentShader, 1, &fragmentSource, nullptr);
-    glCompileShader(vertexShader);
-    glCompileShader(fragmentShader);
-
-    GLint status = 0;
-    glGetShaderiv(vertexShader, GL_COMPILE_STATUS, &status);
-    if (status == 0) {
-        DeleteShaders(vertexShader, fragmentShader);
-        return false;
-    }
-    glGetShaderiv(fragmentShader, GL_COMPILE_STATUS, &status);
-    if (status == 0) {
-        DeleteShaders(vertexShader, fragmentShader);
-        return false;
-    }
-
-    program = glCreateProgram();
-    glAttachShader(program, vertexShader);
-    glAttachShader(program, fragmentShader);
-    glLinkProgram(program);
-    glGetProgramiv(program, GL_LINK_STATUS, &status);
-
-    // Attached shaders live on, flagged for deletion, until the program goes.
-    DeleteShaders(vertexShader, fragmentShader);
-    if (status != 0) {
-        return true;
-    }
-    glDeleteProgram(program);
-    program = 0;
-    return false;
+    return BuildProgram(program, vertexSource, fragmentSource, {"(vertex source)", "(fragment source)"});
 }
 
 void ShaderProgram::Bind() const

@@ -17,9 +17,12 @@ public:
     // False when a file is too large or not a regular file (a pipe, a device,
     // a directory; such a file is not opened), a shader does not compile or
     // the program does not link. A file that does not open gives its shader
-    // an empty source, which then fails to build.
+    // an empty source, which then fails to build. Every failure is reported
+    // on standard error with the file's name: the system's error, or the
+    // driver's compile or link log.
     bool Load(const char* vertexPath, const char* fragmentPath);
-    // Compiles and links the two texts; no GL object is left behind on failure.
+    // Compiles and links the two texts; no GL object is left behind on failure,
+    // whose driver log goes to standard error.
     // False, creating nothing, on a context without OpenGL 2.0 shader objects.
     bool Build(const char* vertexSource, const char* fragmentSource);
     void Bind() const;

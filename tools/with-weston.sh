@@ -4,7 +4,8 @@
 # told to use Wayland). The compositor loads the test module (weston-control.so,
 # found beside this build or through WESTON_CONTROL_MODULE), which gives it a
 # seat and takes commands from the FIFO named in ORVANE_WESTON_CONTROL
-# (tests/support/WestonControl.c). The compositor is stopped by its PID.
+# (tests/support/WestonControl.c). The compositor is stopped by its PID,
+# which is in WESTON_PID for a command that ends it on purpose.
 #   with-weston.sh COMMAND...
 set -uo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -45,6 +46,6 @@ if [ ! -S "$runtime/$socket" ]; then
 fi
 
 export XDG_RUNTIME_DIR="$runtime" WAYLAND_DISPLAY="$socket" SDL_VIDEODRIVER=wayland
-export ORVANE_WESTON_CONTROL="$runtime/control" WESTON_LOG="$runtime/weston.log"
+export ORVANE_WESTON_CONTROL="$runtime/control" WESTON_LOG="$runtime/weston.log" WESTON_PID="$server"
 unset DISPLAY
 "$@"

@@ -110,6 +110,9 @@ bool Show(const char* driver, const char* icon, const char* ansiCaption, const c
     box.buttons = &ok;
     TellZenityItsCloseCode();
     int pressed = -1;
+    // SDL tells nothing of its box between the call and the answer: the box
+    // counts as up once video has started and the call is under way.
+    (void)!write(answerDescriptor, upAnswer, std::strlen(upAnswer));
     if (SDL_ShowMessageBox(&box, &pressed) != 0) {
         return ClosedWithoutAButton();
     }

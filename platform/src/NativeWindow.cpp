@@ -107,8 +107,10 @@ bool CreateNativeWindow(WindowRecord& record, const PIXELFORMATDESCRIPTOR* glFor
         native = create();
     }
     if (native == nullptr) {
+        std::fprintf(stderr, "SDL could not make a window: %s\n", SDL_GetError());
         return false;
     }
+    WatchConnectionEnd(native);
     ReleaseNativeWindow(record);
     record.native = native;
     record.framePresented = false;

@@ -3,6 +3,7 @@
 #include "State.h"
 #include "Video.h"
 
+#include <cstdio>
 #include <cstring>
 
 namespace platform_internal {
@@ -22,11 +23,14 @@ VideoCapabilities StartSdlVideo()
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     VideoCapabilities video{};
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        std::fprintf(stderr, "SDL could not start its video: %s\n", SDL_GetError());
         return video;
     }
     const char* current = SDL_GetCurrentVideoDriver();
     const std::string driver = current != nullptr ? current : "";
     if (driver == "offscreen" && !DriverRequested("offscreen")) {
+        std::fprintf(stderr,
+                     "SDL found no display (neither X nor Wayland) and fell back to a driver that shows nothing.\n");
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return video;
     }

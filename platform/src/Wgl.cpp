@@ -86,6 +86,10 @@ HGLRC wglCreateContext(HDC deviceContext)
         created != nullptr) {
         SDL_GL_DeleteContext(created);
         created = nullptr;
+        SDL_SetError("the X server refused the context");
+    }
+    if (created == nullptr) {
+        std::fprintf(stderr, "SDL could not make an OpenGL context: %s\n", SDL_GetError());
     }
     if (previous != nullptr) {
         SDL_GL_MakeCurrent(previousWindow, previous);

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Starts the demo with no display at all: it must say why on standard error
-# and exit with -1 (255).
+# Starts the demo with no display at all: it must say so on standard error,
+# with SDL's reason, and exit with -1 (255).
 #   no_display.sh DEMO [NAME=VALUE...]
 # The settings given are made after every display setting is removed.
 set -uo pipefail
@@ -22,4 +22,8 @@ if ! grep -q "WINDOW DID NOT INIT" "$errors"; then
   echo "FAIL: \"WINDOW DID NOT INIT\" not on standard error" >&2
   exit 1
 fi
-echo "no display: message on standard error, exit code 255"
+if ! grep -qE '^SDL (could not start its video: .+|found no display)' "$errors"; then
+  echo "FAIL: no reason from SDL on standard error" >&2
+  exit 1
+fi
+echo "no display: message and reason on standard error, exit code 255"

@@ -19,7 +19,6 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -29,13 +28,6 @@ long CaseCount()
 {
     const char* count = std::getenv("ORVANE_CROSS_PATH_CASES");
     return count != nullptr ? std::strtol(count, nullptr, 10) : 200000;
-}
-
-std::string Hex(float value)
-{
-    std::ostringstream text;
-    text << "0x" << std::hex << Bits(value);
-    return text.str();
 }
 
 bool Same(float actual, float expected)
@@ -51,15 +43,15 @@ template <int count>
         if (!Same(actual[e], expected[e])) {
             std::string inputs;
             for (int k = 0; k < 16; ++k) {
-                inputs += " " + Hex(a[k]);
+                inputs += " " + HexBits(a[k]);
             }
             inputs += " |";
             for (int k = 0; k < (count == 16 ? 16 : 4); ++k) {
-                inputs += " " + Hex(b[k]);
+                inputs += " " + HexBits(b[k]);
             }
             return ::testing::AssertionFailure()
-                   << operation << ", case " << n << ", element " << e << ": " << Hex(actual[e]) << " instead of "
-                   << Hex(expected[e]) << "; inputs" << inputs;
+                   << operation << ", case " << n << ", element " << e << ": " << HexBits(actual[e]) << " instead of "
+                   << HexBits(expected[e]) << "; inputs" << inputs;
         }
     }
     return ::testing::AssertionSuccess();

@@ -8,9 +8,12 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cinttypes>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
+#include <string>
 
 inline std::uint32_t Bits(float value)
 {
@@ -26,13 +29,22 @@ inline float FromBits(std::uint32_t bits)
     return value;
 }
 
+// The bits in hexadecimal, "0x3f800000" for 1.0f. AssertionResult streams
+// each value through a Message of its own, so std::hex would not carry over.
+inline std::string HexBits(float value)
+{
+    char text[11];
+    std::snprintf(text, sizeof text, "0x%08" PRIx32, Bits(value));
+    return text;
+}
+
 inline ::testing::AssertionResult SameBits(const float* actual, const float* expected, int count)
 {
     for (int i = 0; i < count; ++i) {
         if (Bits(actual[i]) != Bits(expected[i])) {
             return ::testing::AssertionFailure()
-                   << "element " << i << ": " << actual[i] << " (0x" << std::hex << Bits(actual[i]) << ") instead of "
-                   << std::dec << expected[i] << " (0x" << std::hex << Bits(expected[i]) << ")";
+                   << "element " << i << ": " << actual[i] << " (" << HexBits(actual[i]) << ") instead of "
+                   << expected[i] << " (" << HexBits(expected[i]) << ")";
         }
     }
     return ::testing::AssertionSuccess();

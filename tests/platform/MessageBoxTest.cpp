@@ -1,5 +1,6 @@
 // MessageBoxA: a real SDL box answered with Return, its modal loop, the
 // recorded form the tests use, and Win32's "Error" caption for a null one.
+#include "FailingAllocations.h"
 #include "WindowFixture.h"
 
 #include <epoxy/gl.h>
@@ -31,9 +32,11 @@ using MessageBox = WindowFixture;
 // named caption (whose name begins with caption, when it ends with "*")
 // until it is gone, after writing its line
 // of xwininfo's tree (name and geometry) to record; exits 0 once it answered
-// one, 1 if no such window came within 30 seconds or the key left it up for
-// 5 seconds, when Return is pressed instead so that the box still ends. A
-// process, not a thread: SDL forks to show its box, and a fork beside a
+// one, 1 if the key left it up for 5 seconds, when Return is pressed instead
+// so that the box still ends. If no such window came within 20 seconds it
+// ends the box programs this test started (their process groups), so that
+// the box's call returns and the test fails instead of waiting, and exits 1.
+// A process, not a thread: SDL forks to show its box, and a fork beside a
 // running thread can inherit its locks.
 pid_t StartAnswering(const std::string& caption, const std::string& key = "Return",
                      const std::string& record = "/dev/null")
@@ -41,7 +44,7 @@ pid_t StartAnswering(const std::string& caption, const std::string& key = "Retur
     const bool prefix = !caption.empty() && caption.back() == '*';
     const std::string name = "\"" + (prefix ? caption.substr(0, caption.size() - 1) : caption + "\"");
     const std::string script =
-        "end=$(($(date +%s) + 30)); pressed=0; key=" + key +
+        "end=$(($(date +%s) + 20)); pressed=0; key=" + key +
         "\n"
         "while [ \"$(date +%s)\" -lt \"$end\" ]; do\n"
         "  line=$(xwininfo -root -tree | grep -F '" +
@@ -54,6 +57,12 @@ pid_t StartAnswering(const std::string& caption, const std::string& key = "Retur
         "  if [ \"$(date +%s)\" -ge \"$give_up\" ]; then key=Return; failed=1; fi\n"
         "  xdotool key --window \"$id\" $key\n"
         "  sleep 0.2\n"
+        "done\n"
+        "echo \"no box captioned '" +
+        caption +
+        "' within 20 s; ending the box program\" >&2\n"
+        "for box in $(ps -o pid= --ppid \"$PPID\"); do\n"
+        "  [ \"$(basename \"$(readlink /proc/$box/exe)\")\" = orvane-message-box ] && kill -9 \"-$box\"\n"
         "done\n"
         "exit 1\n";
     const char* arguments[] = {"sh", "-c", script.c_str(), nullptr};
@@ -205,9 +214,9 @@ TEST_F(MessageBox, Windows1252CaptionIsShownInUtf8AndALongTextFitsTheScreen)
 }
 
 // While the box is up its loop dispatches posted messages and input, but
-// drops the owner's input as for a disabled window. Once the box shows, a
-// quit closes it; the call returns IDOK, as Wine's does, and the quit is
-// posted again.
+// drops the owner's input, once the box is on screen, as for a disabled
+// window. A quit closes it; the call returns IDOK, as Wine's does, and the
+// quit is posted again.
 TEST_F(MessageBox, TheModalLoopDispatchesAndDropsTheOwnersInputUntilAQuitClosesIt)
 {
     const std::string caption = "Orvane Modal Box";
@@ -221,18 +230,25 @@ TEST_F(MessageBox, TheModalLoopDispatchesAndDropsTheOwnersInputUntilAQuitClosesI
     }
     log.clear();
     bool boxWasShown = false;
+    int roundsLeft = 100;
     onMessage = [&](HWND target, UINT message, WPARAM wParam, LPARAM lParam) {
         if (message == WM_USER) {
-            platform_testing::PushKey(owner, 'A', true, false);
-            platform_testing::PushKey(other, 'B', true, false);
-            PostMessageA(owner, WM_USER + 1, 0, 0);
-            PostMessageA(other, WM_USER + 2, 0, 0);
-        } else if (message == WM_USER + 2) {
             boxWasShown = WindowNamedIsShown(caption);
             if (boxWasShown) {
-                PostQuitMessage(3);
+                platform_testing::PushKey(owner, 'A', true, false);
+                platform_testing::PushKey(other, 'B', true, false);
+                PostMessageA(owner, WM_USER + 1, 0, 0);
+                PostMessageA(other, WM_USER + 2, 0, 0);
             } else {
                 std::this_thread::sleep_for(std::chrono::milliseconds(50));
+                PostMessageA(other, WM_USER, 0, 0);
+            }
+        } else if (message == WM_USER + 2) {
+            // Posted messages come before input: the quit waits for the keys.
+            if (Contains(MessagesTo(other), WM_KEYDOWN) || --roundsLeft == 0) {
+                PostQuitMessage(3);
+            } else {
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
                 PostMessageA(other, WM_USER + 2, 0, 0);
             }
         }
@@ -375,6 +391,27 @@ TEST_F(MessageBox, AZenityThatShowsNothingLeavesTheTextOnStandardError)
     ::testing::internal::CaptureStderr();
     EXPECT_EQ(MessageBoxA(nullptr, "OPENGL DID NOT INIT", "Orvane Demo!", MB_OK), IDOK);
     const std::string errors = ::testing::internal::GetCapturedStderr();
+    EXPECT_NE(errors.find("Orvane Demo!: OPENGL DID NOT INIT\n"), std::string::npos) << errors;
+}
+
+// With video running, a box is to be shown; when no allocation succeeds from
+// there on, its text still reaches standard error, and nothing is thrown.
+TEST_F(MessageBox, AnAllocationFailureOnTheBoxPathLeavesTheTextOnStandardError)
+{
+    ASSERT_NE(MakeWindow(), nullptr) << "the layer is on no display";
+    ::testing::internal::CaptureStderr();
+    long refused = 0;
+    int answer = 0;
+    try {
+        const RefusedAllocations refusal;
+        answer = MessageBoxA(nullptr, "OPENGL DID NOT INIT", "Orvane Demo!", MB_OK);
+        refused = refusal.Count();
+    } catch (const std::bad_alloc&) {
+        ADD_FAILURE() << "MessageBoxA let bad_alloc out";
+    }
+    const std::string errors = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(answer, IDOK);
+    EXPECT_GT(refused, 0) << "the box path asked for no memory at all";
     EXPECT_NE(errors.find("Orvane Demo!: OPENGL DID NOT INIT\n"), std::string::npos) << errors;
 }
 

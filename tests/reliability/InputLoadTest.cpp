@@ -58,6 +58,7 @@ TEST(InputUnderLoad, TenThousandQueuedKeyMessagesAreTakenOnePerFrameAndNoneIsLos
     std::vector<MSG> delivered;
     int messagesSinceFrame = 0;
     const int result = RunProgram(
+        predictedFrames + 100,
         [&](HWND window, int frame) {
             sourcePassOnlyAtFrame.push_back(sourcePassOnly);
             messagesBeforeFrame.push_back(messagesSinceFrame);
@@ -67,9 +68,6 @@ TEST(InputUnderLoad, TenThousandQueuedKeyMessagesAreTakenOnePerFrameAndNoneIsLos
                     platform_testing::PushKey(window, key.virtualKey, key.down, key.repeat);
                 }
                 platform_testing::PushKey(window, VK_ESCAPE, true, false);
-            }
-            if (frame > predictedFrames + 100) {
-                PostQuitMessage(0);
             }
         },
         [&](const MSG& message) {

@@ -69,7 +69,7 @@ TEST(LongRun, ManyFramesWithoutAGlErrorAndWithTheAngleNeverWrapped)
     long residentAtFrame1000 = 0;
     long residentAtEnd = 0;
 
-    const int result = RunProgram([&](HWND window, int frame) {
+    const int result = RunProgram(frameCount + 10, [&](HWND window, int frame) {
         if (frame == 1) {
             glEnable(GL_DEBUG_OUTPUT);
             glEnable(GL_DEBUG_OUTPUT_SYNCHRONOUS);

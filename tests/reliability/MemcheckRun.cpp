@@ -11,7 +11,7 @@ int main(int argc, char** argv)
 {
     const int frames = argc > 1 ? std::atoi(argv[1]) : 1000;
     int drawn = 0;
-    const int result = RunProgram([&](HWND window, int frame) {
+    const int result = RunProgram(frames + 10, [&](HWND window, int frame) {
         drawn = frame;
         if (frame == frames) {
             platform_testing::PushKey(window, VK_ESCAPE, true, false);

@@ -24,7 +24,7 @@ TEST(OldContextRun, ShowsBothBoxesAndRunsUntilEscapeWithoutAShaderOrBufferCall)
     std::vector<std::string> debugErrors;
     std::optional<GlCallWatch> watch(std::in_place);
 
-    const int exitCode = RunProgram([&](HWND window, int frame) {
+    const int exitCode = RunProgram(15, [&](HWND window, int frame) {
         frames = frame;
         errors.push_back(glGetError());
         if (frame == 1) {

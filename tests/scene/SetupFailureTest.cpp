@@ -105,7 +105,7 @@ protected:
     {
         ProgramRun run;
         OpenWatch watch(folder);
-        run.exitCode = RunProgram([&run, escapeAt](HWND window, int frame) {
+        run.exitCode = RunProgram(escapeAt + 10, [&run, escapeAt](HWND window, int frame) {
             run.frames = frame;
             run.window = window;
             if (frame == 1) {

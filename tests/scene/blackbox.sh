@@ -11,17 +11,21 @@
 # space shows the source pass alone; Escape ends the program with exit code 1.
 # missing-basic-shader: "basic.vp" is absent; two boxes captioned with the
 # window's title appear one after the other, Return dismisses each, the
-# program keeps running and Escape ends it with exit code 1.
+# program keeps running and Escape ends it with exit code 1. Standard error
+# says why the shader did not load. So also for broken-basic-shader (a
+# syntax error in "basic.fp", the driver's log on standard error) and
+# unreadable-basic-shader ("basic.vp" a folder).
 # gl-1.4, gl-1.1: every file is there, but the context offers only that
 # OpenGL version (MESA_GL_VERSION_OVERRIDE): the same two boxes as
 # missing-basic-shader, and the same end.
 # final-picture-16-bit: final-picture on a screen of 16 bits per pixel
 # (XVFB_SCREEN), whose colours may have only 5, 6 and 5 bits.
 # screen-8-bit: a screen with no GL visual: one box ("OPENGL DID NOT INIT",
-# the only box that comes alone), the window stays up, Escape gives exit 1.
+# the only box that comes alone), the window stays up, Escape gives exit 1;
+# standard error gives SDL's reason.
 # indirect-glx: the same with indirect GLX (LIBGL_ALWAYS_INDIRECT=1), whose
-# context the server refuses, or (with the server's +iglx) makes but cannot
-# describe: its version strings are empty.
+# context the server refuses (SDL's reason on standard error), or (with the
+# server's +iglx) makes but cannot describe: its version strings are empty.
 # BLACKBOX_IGNORED_SIGNAL (e.g. CHLD): the demo starts with that signal
 # ignored, as some shells and supervisors start programs.
 # Screenshots are left in OUT; PICTURE_CHECK (tests/support) probes them.
@@ -118,7 +122,7 @@ if [ "$scenario" = final-picture-16-bit ]; then
 fi
 
 cd "$run_folder" || fail "no folder $run_folder"
-timeout 60 env ${BLACKBOX_IGNORED_SIGNAL:+--ignore-signal=$BLACKBOX_IGNORED_SIGNAL} "${demo_environment[@]}" "$demo" &
+timeout 60 env ${BLACKBOX_IGNORED_SIGNAL:+--ignore-signal=$BLACKBOX_IGNORED_SIGNAL} "${demo_environment[@]}" "$demo" 2>"$out/stderr" &
 pid=$!
 stop_on_exit "$pid"
 
@@ -144,7 +148,7 @@ final-picture)
   done
   reject_pixel source 128 640 "$blue"
   ;;
-missing-basic-shader | gl-1.4 | gl-1.1)
+*-basic-shader | gl-1.4 | gl-1.1)
   first="$(await 10 box_window "$window")" || fail "no box appeared"
   shoot "$first" first-box
   xdotool key --window "$first" Return || fail "xdotool could not press Return"
@@ -166,6 +170,12 @@ missing-basic-shader | gl-1.4 | gl-1.1)
   sleep 1
   running "$pid" || fail "the demo ended after the boxes"
   ! box_window "$window" >/dev/null || fail "another box appeared"
+  grep -qE "$(basic_shader_cause "$scenario")" "$out/stderr" ||
+    fail "standard error does not say why the basic shader did not load: $(cat "$out/stderr")"
+  if [ "$scenario" = broken-basic-shader ]; then
+    grep -A1 -E "$(basic_shader_cause "$scenario")" "$out/stderr" | tail -n 1 | grep -q 'error' ||
+      fail "the driver's log does not follow the name of the shader that did not compile: $(cat "$out/stderr")"
+  fi
   ;;
 screen-8-bit | indirect-glx)
   box="$(await 10 box_window "$window")" || fail "no box appeared"
@@ -174,6 +184,11 @@ screen-8-bit | indirect-glx)
   sleep 1
   running "$pid" || fail "the demo ended after the box"
   ! box_window "$window" >/dev/null || fail "another box appeared"
+  # (A server with +iglx makes the context; only its description is missing.)
+  if [[ "${XVFB_OPTIONS:-}" != *+iglx* ]]; then
+    grep -qE '^SDL could not make (a window|an OpenGL context): .+' "$out/stderr" ||
+      fail "standard error does not give SDL's reason for the missing window or context: $(cat "$out/stderr")"
+  fi
   ;;
 *)
   fail "unknown scenario $scenario"
@@ -186,4 +201,5 @@ xdotool keydown --window "$window" Escape || fail "xdotool could not press Escap
 await_exit 60 "$pid"
 status=$?
 [ "$status" = 1 ] || fail "exit code $status, expected 1"
+cat "$out/stderr" >&2
 echo "$scenario: passed"

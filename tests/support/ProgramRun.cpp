@@ -4,18 +4,27 @@
 
 #include <PlatformTesting.h>
 
+#include <gtest/gtest.h>
+
 #include <fstream>
 #include <sstream>
 #include <string>
 
-int RunProgram(const std::function<void(HWND window, int frame)>& onFrame,
+int RunProgram(int frameBudget, const std::function<void(HWND window, int frame)>& onFrame,
                const std::function<void(const MSG& message)>& onDispatch)
 {
     platform_testing::Reset();
     ResetApplicationGlobals();
     platform_testing::AnswerMessageBoxes(true);
     int frame = 0;
-    platform_testing::OnSwapBuffers([&](HWND window) { onFrame(window, ++frame); });
+    platform_testing::OnSwapBuffers([&](HWND window) {
+        if (++frame == frameBudget + 1) {
+            ADD_FAILURE() << "frame " << frame << ": the program still runs past its budget of " << frameBudget
+                          << " frames; it is ended with a quit";
+            PostQuitMessage(0);
+        }
+        onFrame(window, frame);
+    });
     if (onDispatch) {
         platform_testing::OnDispatchMessage(onDispatch);
     }

@@ -9,8 +9,10 @@
 // through the Win32 layer's test controls. onFrame runs inside every
 // SwapBuffers, before the swap, with the frame's number (from 1);
 // onDispatch sees every message DispatchMessageA delivers. Message boxes
-// are answered at once. Returns WinMain's result.
-int RunProgram(const std::function<void(HWND window, int frame)>& onFrame,
+// are answered at once. A program still drawing after frameBudget frames
+// (its Escape lost, say) fails the test with that frame's number and is
+// ended with a quit. Returns WinMain's result.
+int RunProgram(int frameBudget, const std::function<void(HWND window, int frame)>& onFrame,
                const std::function<void(const MSG& message)>& onDispatch = nullptr);
 
 // Current resident set size of this process in KiB.

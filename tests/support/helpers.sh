@@ -58,13 +58,14 @@ stop() {
 # before it starts its program: it leaves the script's processes alone.
 helpers_shell=$BASHPID
 helpers_exit() {
-  local status=$? pid command
+  # Names of its own: the cleanup commands read the script's variables.
+  local status=$? helpers_pid helpers_command
   [ "$BASHPID" = "$helpers_shell" ] || return
-  for pid in "${helpers_owned[@]}"; do
-    stop "$pid"
+  for helpers_pid in "${helpers_owned[@]}"; do
+    stop "$helpers_pid"
   done
-  for command in "${helpers_cleanup[@]}"; do
-    eval "$command"
+  for helpers_command in "${helpers_cleanup[@]}"; do
+    eval "$helpers_command"
   done
   exit "$status"
 }
@@ -117,14 +118,25 @@ demo_titled_windows() {
 # start_xvfb FOLDER [OPTION...]: starts a private Xvfb, which picks a free
 # display number (-displayfd), with its log in FOLDER; sets xvfb_pid and
 # DISPLAY. Fails if the server did not start within 30 seconds.
+# The FIFO is opened read-write, an open that never waits for the server;
+# the server writes the number and its newline apart, and a read that times
+# out keeps what it got so far.
 start_xvfb() {
-  local folder="$1" number
+  local folder="$1" number="" part
   shift
   rm -f "$folder/display"
   mkfifo "$folder/display" || return 1
-  Xvfb -displayfd 3 -nolisten tcp -noreset "$@" 3>"$folder/display" 2>"$folder/xvfb.log" &
+  exec {helpers_fifo}<>"$folder/display"
+  Xvfb -displayfd 3 -nolisten tcp -noreset "$@" 3>"$folder/display" {helpers_fifo}<&- 2>"$folder/xvfb.log" &
   xvfb_pid=$!
-  if ! read -r -t 30 number <"$folder/display"; then
+  for _ in $(seq 1 300); do
+    part=""
+    read -r -t 0.1 -u "$helpers_fifo" part && number+="$part" && break
+    number+="$part"
+    running "$xvfb_pid" || { number=""; break; }
+  done
+  exec {helpers_fifo}<&-
+  if ! [[ "$number" =~ ^[0-9]+$ ]]; then
     echo "Xvfb did not start:" >&2
     cat "$folder/xvfb.log" >&2
     return 1

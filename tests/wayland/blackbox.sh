@@ -8,11 +8,11 @@
 #   second one brings the final picture back; Escape gives exit code 1.
 # close-request: closing the window gives exit code 1.
 # compositor-drops: the compositor ends the demo's connection, and with it the
-#   window: the demo ends as for a close, exit code 1 within three seconds,
+#   window (a compositor cannot take one surface from its client): the demo
+#   ends as when its display goes away, exit code 2 within three seconds,
 #   with one line on standard error that tells of it.
 # compositor-drops-under-a-box: the same while the first of the boxes of a
-#   missing "basic.vp" is up (the real zenity): the boxes' texts, never
-#   answered, reach standard error too, and no zenity is left.
+#   missing "basic.vp" is up (the real zenity); no zenity is left.
 # missing-basic-shader: without "basic.vp" both texts reach standard error,
 #   "BASIC SHADER DID NOT LOAD" first, the loop keeps running, and Escape
 #   gives exit code 1.
@@ -145,13 +145,11 @@ close-request)
   await_demo_exit "the close request"
   ;;
 compositor-drops | compositor-drops-under-a-box)
-  lost_line='Another program destroyed the window "Orvane Demo!"'
+  lost_line="The Wayland display $WAYLAND_DISPLAY went away"
   if [ "$scenario" = compositor-drops ]; then
     await_picture final
-    expected="$lost_line"
   else
     await 15 box_up 1 || fail "the first box did not come up: $(cat "$out/stderr")"
-    expected="$lost_line"$'\n'"BASIC SHADER DID NOT LOAD"$'\n'"OPENGL DID NOT INIT"
   fi
   # $pid is timeout's; the demo is its child.
   demo_pid="$(ps -o pid= --ppid "$pid" | tr -d ' ')"
@@ -160,9 +158,9 @@ compositor-drops | compositor-drops-under-a-box)
   await_exit 3 "$pid"
   status=$?
   [ "$status" != 124 ] || fail "the demo still runs three seconds after its connection ended"
-  [ "$status" = 1 ] || fail "exit code $status after the connection ended, expected 1: $(cat "$out/stderr")"
-  [ "$(grep -o -e "$lost_line" -e 'BASIC SHADER DID NOT LOAD' -e 'OPENGL DID NOT INIT' "$out/stderr")" = "$expected" ] ||
-    fail "standard error holds, instead of one line about the lost window and the texts of boxes never answered: $(cat "$out/stderr")"
+  [ "$status" = 2 ] || fail "exit code $status after the connection ended, expected 2: $(cat "$out/stderr")"
+  [ "$(grep -c -F "$lost_line" "$out/stderr")" = 1 ] ||
+    fail "standard error does not tell once that the display went away: $(cat "$out/stderr")"
   if [ -f "$out/zenity-pids" ]; then
     # A zombie that no one reaped yet has no executable any more.
     zenity_gone() {

@@ -14,7 +14,6 @@
 #include "X11Window.h"
 
 #include <SDL_syswm.h>
-#include <unistd.h>
 
 #include <cstdio>
 #include <string>
@@ -28,12 +27,8 @@ constexpr int firstExtensionRequest = 128;
 
 int DisplayLost(Display* display)
 {
-    const char* name = display != nullptr ? DisplayString(display) : "";
-    std::fprintf(stderr, "The X display %s went away (its server ended or the session closed); exiting with code %d.\n",
-                 name, displayLostExitCode);
-    std::fflush(stderr);
-    // Nothing that needs the display may run any more: no exit handlers.
-    _exit(displayLostExitCode);
+    // Nothing that needs the display may run any more.
+    EndForLostDisplay(std::string("X display ") + (display != nullptr ? DisplayString(display) : ""));
 }
 
 // Only Xlib's local tables are read: a handler must not talk to the server.

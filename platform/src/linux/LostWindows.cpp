@@ -4,16 +4,12 @@
 // request on it (BadWindow, BadDrawable, GLX's BadCurrentWindow of a swap),
 // whichever comes first. An error is held until a request of the layer's own
 // shows whether the window is still there: reported if it is, dropped if not.
-// A Wayland compositor cannot take one surface from its client: it ends the
-// client's connection (a protocol error, a client it gives up on), and every
-// window on that connection is lost with it.
 #include "X11Window.h"
 
 #include "../Gl.h"
 #include "../Window.h"
 
 #include <SDL_syswm.h>
-#include <wayland-client.h>
 
 namespace platform_internal {
 namespace {
@@ -51,14 +47,6 @@ void LearnGlxRequest(ProtocolErrors& errors)
     if (XQueryExtension(native.display, "GLX", &request, &firstEvent, &firstError)) {
         errors.glxRequest = request;
     }
-}
-
-bool OnEndedWaylandConnection(SDL_Window* native)
-{
-    SDL_SysWMinfo info{};
-    SDL_VERSION(&info.version);
-    return native != nullptr && SDL_GetWindowWMInfo(native, &info) == SDL_TRUE && info.subsystem == SDL_SYSWM_WAYLAND &&
-           wl_display_get_error(info.info.wl.display) != 0;
 }
 
 // Held reports are given out, or dropped for a window found gone.
@@ -134,11 +122,6 @@ HWND TakeLostWindow()
         WindowRecord* record = RecordOfX11Window(id);
         if (record != nullptr && !record->destroying) {
             return record->handle;
-        }
-    }
-    for (auto& entry : Layer().windowRecords) {
-        if (!entry.second.destroying && OnEndedWaylandConnection(entry.second.native)) {
-            return entry.second.handle;
         }
     }
     return nullptr;

@@ -35,4 +35,10 @@ void ReportOnce(const ProtocolErrorKind& kind, const std::string& report);
 // reported: false if there was one.
 bool SucceedsWithoutProtocolErrors(Display* display, const std::function<void()>& call);
 
+// Says on standard error that the display ("X display :1") went away and
+// ends the process with displayLostExitCode, without exit handlers. Of the
+// threads that find the loss the first says it; the others wait for the end
+// (ConnectionWatch.cpp).
+[[noreturn]] void EndForLostDisplay(const std::string& display);
+
 }  // namespace platform_internal

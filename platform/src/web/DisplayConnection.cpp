@@ -5,6 +5,8 @@
 
 namespace platform_internal {
 
+void WatchConnectionEnd(SDL_Window*) {}
+
 void NoteNativeEvent(const SDL_Event&) {}
 
 HWND TakeLostWindow()
