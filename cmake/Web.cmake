@@ -13,9 +13,9 @@ set(ORVANE_WEB_LINK_OPTIONS
   # SDL's functions are not instrumented: SDL never calls back into the
   # layer, and its own yields are turned off (platform/src/web/BrowserTurns.cpp).
   # Leaving out indirect calls as well (ASYNCIFY_IGNORE_INDIRECT) would save
-  # 130 KB more, but then every window procedure, std::function and lambda
+  # 45 KB more, but then every window procedure, std::function and lambda
   # that can reach a wait would have to be listed by name.
-  -sASYNCIFY_REMOVE=SDL_*,Emscripten_*,Blit*
+  -sASYNCIFY_REMOVE=SDL_*,Emscripten_*
   # exit() ends the runtime and hands its code to Module.onExit.
   -sEXIT_RUNTIME=1
   # The files come from a package loaded by a script of its own.
@@ -24,7 +24,9 @@ set(ORVANE_WEB_LINK_OPTIONS
   # buffer as RGBA needs, and no antialiasing, as the desktop's pixel format.
   -sGL_PREINITIALIZED_CONTEXT=1
   -sENVIRONMENT=web
-  -sALLOW_MEMORY_GROWTH=1)
+  -sALLOW_MEMORY_GROWTH=1
+  # emscripten's small allocator, 8 KB smaller than dlmalloc.
+  -sMALLOC=emmalloc)
 find_package(Python3 REQUIRED COMPONENTS Interpreter)
 find_program(ORVANE_GZIP gzip REQUIRED)
 find_program(ORVANE_BROTLI brotli REQUIRED DOC "brotli, for the site's .br copies (Debian's brotli)")

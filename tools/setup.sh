@@ -8,11 +8,12 @@ packages=(
   build-essential cmake ninja-build pkg-config
   libsdl2-dev libepoxy-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev libglm-dev
-  libgl1-mesa-dri libgl1-mesa-dev libegl-mesa0 mesa-utils libx11-dev mesa-vulkan-drivers
+  libgl1-mesa-dri libgl1-mesa-dev libegl-mesa0 mesa-utils libx11-dev libwayland-dev mesa-vulkan-drivers
   xvfb xauth xfonts-base xdotool x11-utils imagemagick libxmu-dev openbox procps gdb
   libpng-dev libnetpbm-dev clang-format-14 clang
   lintian qemu-user meson
-  weston libweston-10-dev
+  weston libweston-10-dev zenity
+  xserver-xorg-core xserver-xorg-video-dummy x11-xserver-utils
 )
 packages+=("$@")
 

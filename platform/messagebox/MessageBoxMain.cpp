@@ -62,6 +62,22 @@ void EndWithParent(pid_t parent)
 
 constexpr int okButton = 1;
 
+// SDL's Wayland box is zenity's, which ends alike, with no button pressed,
+// when it is closed (Escape, its close button) and when it cannot show
+// itself at all. Told this exit code for a close, it ends with it, and SDL
+// reports the code as zenity's failure; Win32's OK box takes a close for OK.
+constexpr int zenityClosed = 200;
+
+void TellZenityItsCloseCode()
+{
+    setenv("ZENITY_ESC", std::to_string(zenityClosed).c_str(), 1);
+}
+
+bool ClosedWithoutAButton()
+{
+    return SDL_GetError() == "zenity reported error or failed to launch: " + std::to_string(zenityClosed);
+}
+
 // Lines of the box's text: SDL's X11 box sets them in a font of at most 20
 // pixels a line, and keeps about 200 pixels for its caption, button and
 // margins. A screen that cannot be measured counts as 768 pixels tall.
@@ -92,8 +108,15 @@ bool Show(const char* driver, const char* icon, const char* ansiCaption, const c
     box.message = text.c_str();
     box.numbuttons = 1;
     box.buttons = &ok;
+    TellZenityItsCloseCode();
     int pressed = -1;
-    return SDL_ShowMessageBox(&box, &pressed) == 0 && pressed == okButton;
+    // SDL tells nothing of its box between the call and the answer: the box
+    // counts as up once video has started and the call is under way.
+    (void)!write(answerDescriptor, upAnswer, std::strlen(upAnswer));
+    if (SDL_ShowMessageBox(&box, &pressed) != 0) {
+        return ClosedWithoutAButton();
+    }
+    return pressed == okButton;
 }
 
 }  // namespace

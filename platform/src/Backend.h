@@ -50,6 +50,14 @@ void DestroyLostNativeWindow(SDL_Window* native);
 // runs (video.driver is set), and the display connection's watch started.
 void CompleteVideoCapabilities(VideoCapabilities& video);
 
+// The display's mode as the window system shows it, past SDL's own record
+// (DisplayModes.cpp stands over these): RecordShownMode keeps what the first
+// display shows, once, before the layer first changes its mode;
+// PutBackShownMode puts the kept mode back where it is not shown, and is
+// false when that failed.
+void RecordShownMode(SDL_Window* native);
+bool PutBackShownMode();
+
 // Starting, watching and closing a message box (MessageBox.cpp stands over
 // these). The box shows caption, text and an OK button, over its owner.
 struct ShownBox;
@@ -60,8 +68,10 @@ struct BoxCloser {
 using BoxHandle = std::unique_ptr<ShownBox, BoxCloser>;
 // Null when no box could be shown.
 BoxHandle ShowBox(HWND owner, const char* text, const char* caption, UINT type);
-// False once the box has closed.
+// False once the box has closed, or was never shown after all.
 bool BoxIsUp(ShownBox& box);
+// The box is on screen: until then its owner takes its input as usual.
+bool BoxConfirmed(ShownBox& box);
 // The box closed with OK pressed; anything else counts as never shown.
 bool AnsweredOk(ShownBox& box);
 // Between rounds of the modal loop while a box is up.

@@ -7,12 +7,15 @@
 // full screen when the program moves it off or the mode changes back.
 //
 // Bits per pixel count storage, as Win32 does: SDL's 24-bit XRGB8888 is 32.
-// A mode SDL refuses fails its test, and a switch that SDL refuses fails.
+// A mode SDL refuses fails its test, and a switch that SDL refuses fails and
+// is undone at once.
 #include "Backend.h"
 #include "DisplayModes.h"
 #include "TestControls.h"
 #include "Video.h"
 #include "Window.h"
+
+#include <cstdio>
 
 namespace platform_internal {
 namespace {
@@ -112,6 +115,23 @@ void LeaveSdlFullScreen(WindowRecord& record)
     record.fullscreen = false;
 }
 
+// SDL refused a mode (one the server removed after SDL listed it leaves the
+// output without any, and SDL cannot set another): SDL's full screen is
+// left, the display shows again what it showed before, and the screen
+// reports that.
+void PutBackRefusedMode(WindowRecord& record, const DisplayModeInfo& refused)
+{
+    DisplayModeList& modes = Layer().displayModes;
+    LeaveSdlFullScreen(record);
+    const bool back = PutBackShownMode();
+    modes.current = modes.defaultIndex;
+    const DisplayModeInfo& shown = modes.list[modes.current].entry.info;
+    std::fprintf(stderr, "The display did not take the mode %dx%d; %s %dx%d.\n", refused.width, refused.height,
+                 back ? "it shows its previous mode again," : "putting back its previous mode failed:", shown.width,
+                 shown.height);
+    std::fflush(stderr);
+}
+
 bool FollowedByEveryWindow()
 {
     bool followed = true;
@@ -121,14 +141,14 @@ bool FollowedByEveryWindow()
     return followed;
 }
 
-// Where SDL refuses the full screen a window needs, the mode before stays.
+// Where a window's full screen is refused, the display is back in the mode
+// it showed before the layer changed it (PutBackRefusedMode), and so is
+// every window.
 LONG EnterMode(const DisplayModeRecord& mode)
 {
     DisplayModeList& modes = Layer().displayModes;
-    const size_t previous = modes.current;
     modes.current = static_cast<size_t>(&mode - modes.list.data());
     if (!FollowedByEveryWindow()) {
-        modes.current = previous;
         FollowedByEveryWindow();
         return DISP_CHANGE_FAILED;
     }
@@ -174,9 +194,16 @@ bool FollowDisplayMode(WindowRecord& record)
     const DisplayModeRecord& mode = modes.list[modes.current];
     const bool wanted = modes.current != modes.defaultIndex && CoversScreen(record, mode.entry.info);
     if (wanted && !record.fullscreen) {
-        record.fullscreen = !Controls().sdlRefusesFullScreen &&
-                            SDL_SetWindowDisplayMode(record.native, &mode.native) == 0 &&
-                            SDL_SetWindowFullscreen(record.native, SDL_WINDOW_FULLSCREEN) == 0;
+        RecordShownMode(record.native);
+        // The refusal is told once below, not as the X errors it causes.
+        SucceedsWithoutProtocolErrors(record.native, [&] {
+            record.fullscreen = !Controls().sdlRefusesFullScreen &&
+                                SDL_SetWindowDisplayMode(record.native, &mode.native) == 0 &&
+                                SDL_SetWindowFullscreen(record.native, SDL_WINDOW_FULLSCREEN) == 0;
+        });
+        if (!record.fullscreen) {
+            PutBackRefusedMode(record, mode.entry.info);
+        }
         return record.fullscreen;
     }
     if (!wanted && record.fullscreen) {

@@ -71,12 +71,22 @@ bool SameMode(const DisplayModeRecord& a, const DisplayModeRecord& b)
            SameBytes(a.native, b.native);
 }
 
+bool SameShownMode(const ShownDisplayMode& a, const ShownDisplayMode& b)
+{
+    const auto fields = [](const ShownDisplayMode& m) {
+        return std::tie(m.recorded, m.connection, m.crtc, m.mode, m.x, m.y, m.rotation, m.outputs, m.screenWidth,
+                        m.screenHeight, m.screenWidthMm, m.screenHeightMm);
+    };
+    return fields(a) == fields(b);
+}
+
 bool SameModes(const DisplayModeList& a, const DisplayModeList& b)
 {
     return std::tie(a.loaded, a.table, a.defaultIndex, a.current, a.changes, a.enumeratedRecord, a.enumeratedIndex) ==
                std::tie(b.loaded, b.table, b.defaultIndex, b.current, b.changes, b.enumeratedRecord,
                         b.enumeratedIndex) &&
-           SameElements(a.list, b.list, SameMode) && SameBytes(a.enumeratedFields, b.enumeratedFields);
+           SameElements(a.list, b.list, SameMode) && SameBytes(a.enumeratedFields, b.enumeratedFields) &&
+           SameShownMode(a.shown, b.shown);
 }
 
 auto Fields(const KeyboardState& k)

@@ -11,6 +11,7 @@
 #include "Window.h"
 
 #include <cstdio>
+#include <new>
 
 namespace platform_internal {
 namespace {
@@ -33,7 +34,7 @@ BoxOutcome RunBox(HWND owner, const char* text, const char* caption, UINT type)
         return BoxOutcome{false, ModalOutcome{false, 0}};
     }
     const ModalOutcome modal = RunModalLoop(
-        owner, [&] { return BoxIsUp(*box); }, WaitForBoxInput);
+        owner, [&] { return BoxIsUp(*box); }, [&] { return BoxConfirmed(*box); }, WaitForBoxInput);
     return BoxOutcome{!modal.quit && AnsweredOk(*box), modal};
 }
 
@@ -50,8 +51,14 @@ int MessageBoxA(HWND owner, LPCSTR text, LPCSTR caption, UINT type)
         Controls().hooks.answerMessageBox(owner, shownText, shownCaption, caption == nullptr, type);
         return IDOK;
     }
-    const BoxOutcome outcome = StartVideo().showsMessageBoxes ? RunBox(owner, shownText, shownCaption, type)
-                                                              : BoxOutcome{false, ModalOutcome{false, 0}};
+    BoxOutcome outcome{false, ModalOutcome{false, 0}};
+    try {
+        if (StartVideo().showsMessageBoxes) {
+            outcome = RunBox(owner, shownText, shownCaption, type);
+        }
+    } catch (const std::bad_alloc&) {
+        // Without memory for the box the text still goes to standard error.
+    }
     if (!outcome.shown) {
         std::fprintf(stderr, "%s: %s\n", shownCaption, shownText);
         std::fflush(stderr);

@@ -4,16 +4,24 @@
 
 namespace platform_internal {
 
-ModalOutcome RunModalLoop(HWND owner, const std::function<bool()>& boxIsUp, const std::function<void()>& idle)
+ModalOutcome RunModalLoop(HWND owner, const std::function<bool()>& boxIsUp, const std::function<bool()>& boxIsShown,
+                          const std::function<void()>& idle)
 {
     WindowRecord* record = FindWindowRecord(owner);
     const bool ownerWasDisabled = record != nullptr && record->disabled;
-    if (record != nullptr) {
-        record->disabled = true;
-    }
+    bool shown = false;
     ModalOutcome outcome{false, 0};
     while (!outcome.quit && boxIsUp()) {
+        if (!shown && boxIsShown()) {
+            shown = true;
+            // Dispatching may have destroyed the owner.
+            if (WindowRecord* current = FindWindowRecord(owner)) {
+                current->disabled = true;
+            }
+        }
+        // Until the box is on screen it is looked at after every message.
         MSG message{};
+        bool dispatched = false;
         while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
             if (message.message == WM_QUIT) {
                 outcome = ModalOutcome{true, message.wParam};
@@ -21,8 +29,12 @@ ModalOutcome RunModalLoop(HWND owner, const std::function<bool()>& boxIsUp, cons
             }
             TranslateMessage(&message);
             DispatchMessageA(&message);
+            dispatched = true;
+            if (!shown) {
+                break;
+            }
         }
-        if (!outcome.quit && idle) {
+        if (!outcome.quit && !dispatched && idle) {
             idle();
         }
     }

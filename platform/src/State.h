@@ -78,6 +78,22 @@ struct DisplayModeRecord {
     DisplayModeEntry entry;
     SDL_DisplayMode native;  // zero for a table's modes
 };
+// What the display showed before the layer first changed its mode, for the
+// backend to put back where SDL cannot (on X, the output's XRandR CRTC).
+struct ShownDisplayMode {
+    bool recorded = false;
+    void* connection = nullptr;  // the window system's, which SDL keeps open
+    unsigned long crtc = 0;
+    unsigned long mode = 0;
+    int x = 0;
+    int y = 0;
+    unsigned short rotation = 0;
+    std::vector<unsigned long> outputs;
+    int screenWidth = 0;
+    int screenHeight = 0;
+    int screenWidthMm = 0;
+    int screenHeightMm = 0;
+};
 struct DisplayModeList {
     bool loaded = false;
     bool table = false;  // the test controls' table instead of SDL's modes
@@ -90,6 +106,7 @@ struct DisplayModeList {
     const DEVMODEA* enumeratedRecord = nullptr;
     DEVMODEA enumeratedFields{};
     size_t enumeratedIndex = 0;
+    ShownDisplayMode shown;
 };
 
 // Handle values are never reused, so a handle kept after its object is gone

@@ -10,6 +10,9 @@
 #   message_box.sh answers-forever DEMO SHADERS OUT
 #   message_box.sh closed-stderr DEMO SHADERS OUT
 #   message_box.sh closed-all DEMO SHADERS OUT
+#   message_box.sh stays-up DEMO SHADERS OUT
+#   message_box.sh hangs DEMO SHADERS OUT
+#   message_box.sh hangs-closed DEMO SHADERS OUT CLOSE-REQUEST
 # killed: the demo is killed with SIGKILL while the box is up; within a
 # second no window titled "Orvane Demo!" and no running process of the box's
 # group is left.
@@ -36,11 +39,25 @@
 # boxes come up with their texts and Return closes each; without it the texts
 # have nowhere to go. Either way each closed descriptor is open on /dev/null
 # in the demo, and Escape then ends it with exit code 1 within 5 s.
+# stays-up: the real box is still up, its text on no standard error, 7 s
+# after it came (past the 5 s in which a box must say it is up), and Return
+# closes it with its text still kept off standard error.
+# hangs: the demo runs from a copy in OUT/run beside a box program that
+# ignores SIGTERM and shows nothing; within 10 s the first box's text reaches
+# standard error and nothing of its group is left, the demo goes on to its
+# next box, and Escape pressed at once ends the demo with exit code 1 within
+# 3 s, with the second box's text on standard error and nothing of its group
+# left.
+# hangs-closed: as hangs, but the demo's window is asked to close (by
+# CLOSE-REQUEST, tests/support/X11CloseRequestMain.cpp) while the first box
+# is starting; the demo ends with exit code 1 within 3 s, with that box's
+# text on standard error and nothing of its group left.
 set -uo pipefail
 scenario="$1"
 demo="$2"
 shaders="$3"
 out="$4"
+close_request="${5:-}"
 source "$(dirname "${BASH_SOURCE[0]}")/../support/helpers.sh"
 source "$(dirname "${BASH_SOURCE[0]}")/../support/run_folder.sh"
 # The demo of the scenario, killed when the script exits.
@@ -236,6 +253,50 @@ closed-stderr | closed-all)
   rm orvane-message-box
   start_demo
   quit_with_escape "without the box program"
+  ;;
+stays-up)
+  "$demo" 2>"$out/stderr" &
+  pid=$!
+  box="$(await_box "BASIC SHADER DID NOT LOAD")" || fail "no box appeared"
+  sleep 7
+  [ "$(box_up "BASIC SHADER DID NOT LOAD")" = "$box" ] || fail "the box $box is no longer up 7 s after it came"
+  ! grep -qF "BASIC SHADER DID NOT LOAD" "$out/stderr" || fail "the text of a box that is up is on standard error"
+  xdotool key --window "$(box_windows | head -n 1)" Return || fail "xdotool could not press Return"
+  await_box "OPENGL DID NOT INIT" >/dev/null || fail "no box showing \"OPENGL DID NOT INIT\" appeared"
+  ! grep -qF "BASIC SHADER DID NOT LOAD" "$out/stderr" || fail "the text of a box answered with OK is on standard error"
+  ;;
+hangs | hangs-closed)
+  cp "$demo" . || fail "cannot copy the demo into $run_folder"
+  printf '#!/bin/sh\ntrap "" TERM\nsleep 600 >/dev/null 2>&1\n' >orvane-message-box
+  chmod +x orvane-message-box
+  ./orvane-demo 2>"$out/stderr" &
+  pid=$!
+  window="$(await_window 10 --pid "$pid" --name '^Orvane Demo!$')" || fail "no demo window"
+  box="$(await 10 box_showing "BASIC SHADER DID NOT LOAD")" || fail "no box program started"
+  # Whatever the demo leaves of a box that never came is ended with the test.
+  run_on_exit "kill -KILL -$box 2>/dev/null"
+  group_gone() {
+    [ -z "$(group_members "$1")" ]
+  }
+  if [ "$scenario" = hangs ]; then
+    await 10 grep -qF "BASIC SHADER DID NOT LOAD" "$out/stderr" ||
+      fail "the text of a box that never came is not on standard error within 10 s"
+    await 2 group_gone "$box" || fail "processes of the box's group outlived it: $(group_members "$box")"
+    box="$(await 10 box_showing "OPENGL DID NOT INIT")" || fail "the demo did not go on to its next box"
+    run_on_exit "kill -KILL -$box 2>/dev/null"
+    xdotool key --window "$window" Escape || fail "xdotool could not press Escape"
+    text="OPENGL DID NOT INIT"
+  else
+    "$close_request" "Orvane Demo!" || fail "no window to ask to close"
+    text="BASIC SHADER DID NOT LOAD"
+  fi
+  await_exit 3 "$pid"
+  code=$?
+  [ "$code" -ne 124 ] || fail "the demo still runs 3 s after it was asked to end under a box that never came"
+  pid=""
+  [ "$code" -eq 1 ] || fail "exit code $code, not 1"
+  grep -qF "$text" "$out/stderr" || fail "\"$text\" is not on standard error"
+  await 2 group_gone "$box" || fail "processes of the box's group outlived the demo: $(group_members "$box")"
   ;;
 *)
   fail "unknown scenario $scenario"

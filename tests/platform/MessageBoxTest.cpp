@@ -1,5 +1,6 @@
 // MessageBoxA: a real SDL box answered with Return, its modal loop, the
 // recorded form the tests use, and Win32's "Error" caption for a null one.
+#include "FailingAllocations.h"
 #include "WindowFixture.h"
 
 #include <epoxy/gl.h>
@@ -213,9 +214,9 @@ TEST_F(MessageBox, Windows1252CaptionIsShownInUtf8AndALongTextFitsTheScreen)
 }
 
 // While the box is up its loop dispatches posted messages and input, but
-// drops the owner's input as for a disabled window. Once the box shows, a
-// quit closes it; the call returns IDOK, as Wine's does, and the quit is
-// posted again.
+// drops the owner's input, once the box is on screen, as for a disabled
+// window. A quit closes it; the call returns IDOK, as Wine's does, and the
+// quit is posted again.
 TEST_F(MessageBox, TheModalLoopDispatchesAndDropsTheOwnersInputUntilAQuitClosesIt)
 {
     const std::string caption = "Orvane Modal Box";
@@ -229,18 +230,25 @@ TEST_F(MessageBox, TheModalLoopDispatchesAndDropsTheOwnersInputUntilAQuitClosesI
     }
     log.clear();
     bool boxWasShown = false;
+    int roundsLeft = 100;
     onMessage = [&](HWND target, UINT message, WPARAM wParam, LPARAM lParam) {
         if (message == WM_USER) {
-            platform_testing::PushKey(owner, 'A', true, false);
-            platform_testing::PushKey(other, 'B', true, false);
-            PostMessageA(owner, WM_USER + 1, 0, 0);
-            PostMessageA(other, WM_USER + 2, 0, 0);
-        } else if (message == WM_USER + 2) {
             boxWasShown = WindowNamedIsShown(caption);
             if (boxWasShown) {
-                PostQuitMessage(3);
+                platform_testing::PushKey(owner, 'A', true, false);
+                platform_testing::PushKey(other, 'B', true, false);
+                PostMessageA(owner, WM_USER + 1, 0, 0);
+                PostMessageA(other, WM_USER + 2, 0, 0);
             } else {
                 std::this_thread::sleep_for(std::chrono::milliseconds(50));
+                PostMessageA(other, WM_USER, 0, 0);
+            }
+        } else if (message == WM_USER + 2) {
+            // Posted messages come before input: the quit waits for the keys.
+            if (Contains(MessagesTo(other), WM_KEYDOWN) || --roundsLeft == 0) {
+                PostQuitMessage(3);
+            } else {
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
                 PostMessageA(other, WM_USER + 2, 0, 0);
             }
         }
@@ -383,6 +391,27 @@ TEST_F(MessageBox, AZenityThatShowsNothingLeavesTheTextOnStandardError)
     ::testing::internal::CaptureStderr();
     EXPECT_EQ(MessageBoxA(nullptr, "OPENGL DID NOT INIT", "Orvane Demo!", MB_OK), IDOK);
     const std::string errors = ::testing::internal::GetCapturedStderr();
+    EXPECT_NE(errors.find("Orvane Demo!: OPENGL DID NOT INIT\n"), std::string::npos) << errors;
+}
+
+// With video running, a box is to be shown; when no allocation succeeds from
+// there on, its text still reaches standard error, and nothing is thrown.
+TEST_F(MessageBox, AnAllocationFailureOnTheBoxPathLeavesTheTextOnStandardError)
+{
+    ASSERT_NE(MakeWindow(), nullptr) << "the layer is on no display";
+    ::testing::internal::CaptureStderr();
+    long refused = 0;
+    int answer = 0;
+    try {
+        const RefusedAllocations refusal;
+        answer = MessageBoxA(nullptr, "OPENGL DID NOT INIT", "Orvane Demo!", MB_OK);
+        refused = refusal.Count();
+    } catch (const std::bad_alloc&) {
+        ADD_FAILURE() << "MessageBoxA let bad_alloc out";
+    }
+    const std::string errors = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(answer, IDOK);
+    EXPECT_GT(refused, 0) << "the box path asked for no memory at all";
     EXPECT_NE(errors.find("Orvane Demo!: OPENGL DID NOT INIT\n"), std::string::npos) << errors;
 }
 

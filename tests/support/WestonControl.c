@@ -5,6 +5,9 @@
  *   press CODE   press it (the client repeats it while it stays down)
  *   release CODE release it
  *   close        ask the topmost window to close, as its close button does
+ *   drop PID     end the connection of the client that process PID runs,
+ *                as the compositor does to a client it gives up on: its
+ *                surfaces go
  *   shot PATH    write the pixels the topmost window covers on the output
  *                to PATH as a binary PPM, after the next repaint; the file
  *                appears whole (written beside it, then renamed)
@@ -53,6 +56,20 @@ static struct weston_view* topmost_window(struct weston_compositor* compositor)
     {
         if (weston_view_is_mapped(view) && weston_surface_is_desktop_surface(view->surface)) {
             return view;
+        }
+    }
+    return NULL;
+}
+
+static struct wl_client* client_of_process(struct weston_compositor* compositor, pid_t process)
+{
+    struct wl_client* client;
+    wl_client_for_each(client, wl_display_get_client_list(compositor->wl_display))
+    {
+        pid_t pid;
+        wl_client_get_credentials(client, &pid, NULL, NULL);
+        if (pid == process) {
+            return client;
         }
     }
     return NULL;
@@ -154,6 +171,11 @@ static void run_command(struct control* control, const char* command)
         struct weston_view* window = topmost_window(control->compositor);
         if (window != NULL) {
             weston_desktop_surface_close(weston_surface_get_desktop_surface(window->surface));
+        }
+    } else if (sscanf(command, "drop %u", &code) == 1) {
+        struct wl_client* client = client_of_process(control->compositor, (pid_t)code);
+        if (client != NULL) {
+            wl_client_destroy(client);
         }
     } else if (sscanf(command, "shot %4095s", path) == 1) {
         request_shot(control, path);

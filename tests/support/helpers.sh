@@ -58,13 +58,14 @@ stop() {
 # before it starts its program: it leaves the script's processes alone.
 helpers_shell=$BASHPID
 helpers_exit() {
-  local status=$? pid command
+  # Names of its own: the cleanup commands read the script's variables.
+  local status=$? helpers_pid helpers_command
   [ "$BASHPID" = "$helpers_shell" ] || return
-  for pid in "${helpers_owned[@]}"; do
-    stop "$pid"
+  for helpers_pid in "${helpers_owned[@]}"; do
+    stop "$helpers_pid"
   done
-  for command in "${helpers_cleanup[@]}"; do
-    eval "$command"
+  for helpers_command in "${helpers_cleanup[@]}"; do
+    eval "$helpers_command"
   done
   exit "$status"
 }

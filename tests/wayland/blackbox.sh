@@ -7,6 +7,12 @@
 # final-picture: the final picture; a space shows the bare source pass, a
 #   second one brings the final picture back; Escape gives exit code 1.
 # close-request: closing the window gives exit code 1.
+# compositor-drops: the compositor ends the demo's connection, and with it the
+#   window (a compositor cannot take one surface from its client): the demo
+#   ends as when its display goes away, exit code 2 within three seconds,
+#   with one line on standard error that tells of it.
+# compositor-drops-under-a-box: the same while the first of the boxes of a
+#   missing "basic.vp" is up (the real zenity); no zenity is left.
 # missing-basic-shader: without "basic.vp" both texts reach standard error,
 #   "BASIC SHADER DID NOT LOAD" first, the loop keeps running, and Escape
 #   gives exit code 1.
@@ -15,6 +21,9 @@
 #   (a Wayland window appears only with a frame, and the boxes come before
 #   the first one), then exits 1 as zenity does where it shows nothing, so
 #   both texts reach standard error too.
+# boxes-closed-by-escape: the same with the real zenity, each box closed by
+#   Escape, which Win32 takes for OK: the texts were shown, so neither reaches
+#   standard error.
 # Screenshots and standard error are left in OUT; PICTURE_CHECK (tests/support)
 # checks them.
 set -uo pipefail
@@ -59,6 +68,18 @@ await_picture() {
   fail "no $1 picture within ten seconds; last: $path: $(cat "$path.why")"
 }
 
+# box_up N: the Nth box's zenity runs and its window is the top one (neither
+# the demo's window nor the bare output).
+box_up() {
+  local zenity_pid size
+  zenity_pid="$(sed -n "$1p" "$out/zenity-pids")"
+  [ -n "$zenity_pid" ] && running "$zenity_pid" || return 1
+  # In this shell, so that each screenshot gets a name of its own.
+  shoot box >/dev/null || return 1
+  size="$(head -c 32 "$out/box-$shot_number.ppm" | sed -n 2p)"
+  [ "$size" != "1024 768" ] && [ "$size" != "1280 1024" ]
+}
+
 # await_demo_exit WHAT: the demo ends within ten seconds of WHAT, with exit code 1.
 await_demo_exit() {
   local status
@@ -72,7 +93,9 @@ await_demo_exit() {
 [ -z "${DISPLAY:-}" ] || fail "an X display is set; the run must be Wayland alone"
 source "$(dirname "${BASH_SOURCE[0]}")/../support/run_folder.sh"
 folder_scenario="$scenario"
-[ "$scenario" = boxes-over-the-window ] && folder_scenario=missing-basic-shader
+case "$scenario" in
+boxes-over-the-window | boxes-closed-by-escape | compositor-drops-under-a-box) folder_scenario=missing-basic-shader ;;
+esac
 prepare_run_folder "$folder_scenario" "$shaders" "$out" "$(dirname "$demo")"
 
 # Without zenity SDL cannot show a box on Wayland; PATH holds none here but
@@ -86,6 +109,17 @@ if [ "$scenario" = boxes-over-the-window ]; then
 echo "shot $out/at-box-\$\$.ppm" >"\$ORVANE_WESTON_CONTROL"
 for _ in \$(seq 1 50); do [ -f "$out/at-box-\$\$.ppm" ] && break; sleep 0.1; done
 exit 1
+STUB
+  chmod +x "$out/stub/zenity"
+elif [ "$scenario" = boxes-closed-by-escape ] || [ "$scenario" = compositor-drops-under-a-box ]; then
+  zenity="$(command -v zenity)" || fail "no zenity here (tools/setup.sh installs it)"
+  path="$out/stub:/usr/bin:/bin"
+  mkdir -p "$out/stub"
+  : >"$out/zenity-pids"
+  cat >"$out/stub/zenity" <<STUB
+#!/bin/sh
+echo \$\$ >>"$out/zenity-pids"
+exec "$zenity" "\$@"
 STUB
   chmod +x "$out/stub/zenity"
 fi
@@ -109,6 +143,50 @@ close-request)
   await_picture final
   control close
   await_demo_exit "the close request"
+  ;;
+compositor-drops | compositor-drops-under-a-box)
+  lost_line="The Wayland display $WAYLAND_DISPLAY went away"
+  if [ "$scenario" = compositor-drops ]; then
+    await_picture final
+  else
+    await 15 box_up 1 || fail "the first box did not come up: $(cat "$out/stderr")"
+  fi
+  # $pid is timeout's; the demo is its child.
+  demo_pid="$(ps -o pid= --ppid "$pid" | tr -d ' ')"
+  [ -n "$demo_pid" ] || fail "no demo process under $pid"
+  control "drop $demo_pid"
+  await_exit 3 "$pid"
+  status=$?
+  [ "$status" != 124 ] || fail "the demo still runs three seconds after its connection ended"
+  [ "$status" = 2 ] || fail "exit code $status after the connection ended, expected 2: $(cat "$out/stderr")"
+  [ "$(grep -c -F "$lost_line" "$out/stderr")" = 1 ] ||
+    fail "standard error does not tell once that the display went away: $(cat "$out/stderr")"
+  if [ -f "$out/zenity-pids" ]; then
+    # A zombie that no one reaped yet has no executable any more.
+    zenity_gone() {
+      [ ! -e "/proc/$1/exe" ]
+    }
+    while read -r zenity_pid; do
+      await 1 zenity_gone "$zenity_pid" || fail "zenity $zenity_pid outlived the demo by a second"
+    done <"$out/zenity-pids"
+  fi
+  ;;
+boxes-closed-by-escape)
+  for box in 1 2; do
+    await 15 box_up "$box" || fail "box $box did not come up: $(cat "$out/stderr")"
+    control "tap $key_escape"
+    await 5 ended "$(sed -n "${box}p" "$out/zenity-pids")" || fail "Escape did not close box $box"
+  done
+  # The demo drops its keys until it has heard that the box ended.
+  escape_until_ended() {
+    control "tap $key_escape"
+    sleep 0.4
+    ended "$pid"
+  }
+  await 10 escape_until_ended
+  await_demo_exit Escape
+  ! grep -q 'DID NOT' "$out/stderr" ||
+    fail "a box closed by Escape counts as never shown; standard error holds: $(cat "$out/stderr")"
   ;;
 missing-basic-shader | boxes-over-the-window)
   both_texts() {

@@ -4,7 +4,8 @@
 # gzipped (the .gz copies the build writes beside them), and how far they are
 # from the targets: PROGRAM.wasm at most 350 KB, the five files at most
 # 120 KB gzipped. Fails when the .wasm grows over WASM-CEILING bytes or the
-# five files over GZIP-CEILING bytes gzipped: what they have now.
+# five files over GZIP-CEILING bytes gzipped: the target where it is met,
+# what they have now where it is not.
 set -euo pipefail
 folder="$1"
 program="$2"
@@ -37,7 +38,7 @@ judge() {
   if [ "$size" -le "$target" ]; then
     echo "$what: $size bytes, within the target of $target"
   else
-    echo "$what: $size bytes, $((size - target)) over the target of $target (README: what stays, and why)"
+    echo "$what: $size bytes, $((size - target)) over the target of $target (docs/PLATFORMS.md: what stays, and why)"
   fi
   if [ "$size" -gt "$ceiling" ]; then
     echo "FAILED: $what grew to $size bytes, over $ceiling" >&2

@@ -17,7 +17,10 @@
 
 #include <chrono>
 #include <climits>
+#include <cstdio>
 #include <cstring>
+#include <memory>
+#include <new>
 #include <string>
 #include <thread>
 
@@ -25,10 +28,16 @@ extern char** environ;
 
 namespace platform_internal {
 
+// The answer so far, within the protocol's longest: upAnswer, then okAnswer.
+constexpr size_t longestReply = std::char_traits<char>::length(message_box_protocol::upAnswer) +
+                                std::char_traits<char>::length(message_box_protocol::okAnswer);
+
 struct ShownBox {
     pid_t group;  // the box's process, leader of its group
     int answer;   // the pipe's read end
-    std::string reply;
+    std::chrono::steady_clock::time_point confirmBy;
+    char reply[longestReply + 1];
+    size_t replyLength;
 };
 
 namespace {
@@ -37,17 +46,17 @@ using namespace message_box_protocol;
 
 // Once the executable was replaced on disk, /proc/self/exe reads
 // ".../orvane-demo (deleted)"; only its folder is taken, which a rename over
-// the file leaves as it was.
-std::string HelperPath()
+// the file leaves as it was. False when the path does not fit in helper.
+bool HelperPath(char (&helper)[PATH_MAX])
 {
-    char executable[PATH_MAX] = {};
-    const ssize_t length = readlink("/proc/self/exe", executable, sizeof(executable) - 1);
+    const ssize_t length = readlink("/proc/self/exe", helper, sizeof(helper) - 1);
     if (length <= 0) {
-        return "";
+        return false;
     }
-    std::string folder(executable, static_cast<size_t>(length));
-    folder.erase(folder.rfind('/') + 1);
-    return folder + programName;
+    helper[length] = '\0';
+    char* folderEnd = std::strrchr(helper, '/') + 1;
+    const size_t room = sizeof(helper) - static_cast<size_t>(folderEnd - helper);
+    return std::snprintf(folderEnd, room, "%s", programName) < static_cast<int>(room);
 }
 
 // Descriptor 3 of the box is a copy of writeEnd: a pipe's end kept at 3
@@ -63,12 +72,14 @@ bool MoveAboveAnswerDescriptor(int& descriptor)
     return moved >= 0;
 }
 
-pid_t Spawn(const std::string& helper, int writeEnd, const char* text, const char* caption, UINT type)
+// Nothing here allocates but the file actions, whose failure is a box that
+// could not start.
+pid_t Spawn(const char* helper, int writeEnd, const char* text, const char* caption, UINT type)
 {
-    const std::string parent = std::to_string(getpid());
+    char parent[24];
+    std::snprintf(parent, sizeof parent, "%ld", static_cast<long>(getpid()));
     const char* icon = (type & MB_ICONERROR) != 0 ? boxIconError : boxIconInformation;
-    const char* arguments[] = {helper.c_str(), parent.c_str(), StartVideo().driver.c_str(), icon, caption,
-                               text,           nullptr};
+    const char* arguments[] = {helper, parent, StartVideo().driver.c_str(), icon, caption, text, nullptr};
     static_assert(sizeof(arguments) / sizeof(arguments[0]) == argumentCount + 1, "");
 
     sigset_t signals;
@@ -82,11 +93,10 @@ pid_t Spawn(const std::string& helper, int writeEnd, const char* text, const cha
     posix_spawnattr_setsigmask(&attributes, &signals);
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, writeEnd, answerDescriptor);
-    posix_spawn_file_actions_addclosefrom_np(&actions, answerDescriptor + 1);
-
     pid_t box = 0;
-    const int failed = posix_spawn(&box, helper.c_str(), &actions, &attributes, const_cast<char**>(arguments), environ);
+    const int failed = posix_spawn_file_actions_adddup2(&actions, writeEnd, answerDescriptor) != 0 ||
+                       posix_spawn_file_actions_addclosefrom_np(&actions, answerDescriptor + 1) != 0 ||
+                       posix_spawn(&box, helper, &actions, &attributes, const_cast<char**>(arguments), environ) != 0;
     posix_spawn_file_actions_destroy(&actions);
     posix_spawnattr_destroy(&attributes);
     return failed == 0 ? box : 0;
@@ -109,14 +119,14 @@ bool Reaped(pid_t box, int options)
 
 }  // namespace
 
+// Once a box is to be shown, nothing allocates but its record and the
+// spawn's file actions; when either fails, no box is shown.
 BoxHandle ShowBox(HWND, const char* text, const char* caption, UINT type)
 {
-    const std::string helper = HelperPath();
-    if (helper.empty()) {
-        return nullptr;
-    }
+    char helper[PATH_MAX];
+    std::unique_ptr<ShownBox> box(HelperPath(helper) ? new (std::nothrow) ShownBox{} : nullptr);
     int ends[2];
-    if (pipe2(ends, O_CLOEXEC) != 0) {
+    if (!box || pipe2(ends, O_CLOEXEC) != 0) {
         return nullptr;
     }
     if (!MoveAboveAnswerDescriptor(ends[1])) {
@@ -124,41 +134,54 @@ BoxHandle ShowBox(HWND, const char* text, const char* caption, UINT type)
         return nullptr;
     }
     fcntl(ends[0], F_SETFL, O_NONBLOCK);
-    const pid_t group = Spawn(helper, ends[1], text, caption, type);
+    box->group = Spawn(helper, ends[1], text, caption, type);
     close(ends[1]);
-    if (group == 0) {
+    if (box->group == 0) {
         close(ends[0]);
         return nullptr;
     }
-    return BoxHandle(new ShownBox{group, ends[0], ""});
+    box->answer = ends[0];
+    box->confirmBy = std::chrono::steady_clock::now() + std::chrono::seconds(confirmSeconds);
+    return BoxHandle(box.release());
 }
 
-// An answer longer than the protocol's is garbage: the box is ended at once,
-// and counts as never shown.
+// An answer other than the protocol's is garbage, and a box not confirmed in
+// time never came: either box is ended at once, and counts as never shown.
 bool BoxIsUp(ShownBox& box)
 {
-    const size_t longestAnswer = std::strlen(okAnswer);
-    char chunk[64];
+    char fullAnswer[longestReply + 1];
+    std::snprintf(fullAnswer, sizeof fullAnswer, "%s%s", upAnswer, okAnswer);
     for (;;) {
-        const ssize_t read = ::read(box.answer, chunk, sizeof chunk);
+        const ssize_t read = ::read(box.answer, box.reply + box.replyLength, longestReply + 1 - box.replyLength);
         if (read > 0) {
-            box.reply.append(chunk, static_cast<size_t>(read));
-            if (box.reply.size() > longestAnswer) {
-                kill(-box.group, SIGKILL);
-                box.reply.clear();
-                return false;
+            box.replyLength += static_cast<size_t>(read);
+            if (box.replyLength > longestReply || std::memcmp(box.reply, fullAnswer, box.replyLength) != 0) {
+                break;
             }
         } else if (read < 0 && errno == EINTR) {
             continue;
+        } else if (read < 0 && errno == EAGAIN) {
+            if (BoxConfirmed(box) || std::chrono::steady_clock::now() < box.confirmBy) {
+                return true;
+            }
+            break;
         } else {
-            return read < 0 && errno == EAGAIN;
+            return false;
         }
     }
+    kill(-box.group, SIGKILL);
+    box.replyLength = 0;
+    return false;
+}
+
+bool BoxConfirmed(ShownBox& box)
+{
+    return box.replyLength >= std::strlen(upAnswer);
 }
 
 bool AnsweredOk(ShownBox& box)
 {
-    return box.reply == okAnswer;
+    return box.replyLength == longestReply;
 }
 
 // SIGKILL after half a second of SIGTERM for the box's whole group.

@@ -105,6 +105,12 @@ bool BoxIsUp(ShownBox& box)
     return PageBoxIsOpen(box.id) != 0;
 }
 
+// The page's box is there as soon as it was added.
+bool BoxConfirmed(ShownBox&)
+{
+    return true;
+}
+
 // The page's box closes only through its OK button, Return or Escape.
 bool AnsweredOk(ShownBox& box)
 {
