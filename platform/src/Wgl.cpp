@@ -21,8 +21,14 @@ SDL_GLContext Native(HGLRC context)
     return found != contexts.end() ? found->second : nullptr;
 }
 
+// A context kept to the end is never deleted, so nothing else waits for the
+// driver's work on it: its threads, still busy at exit, would meet the
+// driver's libraries already torn down.
 void MakeNoneCurrent()
 {
+    if (Layer().contextsKeptToTheEnd.count(Layer().currentContext) != 0) {
+        glFinish();
+    }
     SDL_GL_MakeCurrent(SDL_GL_GetCurrentWindow(), nullptr);
     Layer().currentContext = nullptr;
     DestroyRetiredNativeWindows();
