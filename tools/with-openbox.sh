@@ -36,4 +36,26 @@ if ! managed; then
   cat "$workdir/openbox.log" >&2
   exit 1
 fi
+
+# openbox names its check window before it takes map requests: now and then
+# the first window mapped so early is never framed, and whoever waits for its
+# MapNotify waits for good. A probe window of its own, framed and gone, shows
+# that openbox is in its main loop.
+probe_viewable() {
+  xwininfo -name orvane-openbox-probe 2>/dev/null | grep -q 'Map State: IsViewable'
+}
+probe_gone() {
+  ! xwininfo -name orvane-openbox-probe >/dev/null 2>&1
+}
+for attempt in 1 2 3; do
+  xmessage -title orvane-openbox-probe probe >/dev/null 2>&1 &
+  probe=$!
+  framed=0
+  await 10 probe_viewable && framed=1
+  stop "$probe"
+  await 10 probe_gone || { echo "openbox's probe window outlived its program" >&2; exit 1; }
+  [ "$framed" = 1 ] && break
+  echo "openbox did not map a probe window within 10 s (attempt $attempt of 3)" >&2
+  [ "$attempt" = 3 ] && { cat "$workdir/openbox.log" >&2; exit 1; }
+done
 "$@"
