@@ -97,11 +97,16 @@ await_exit() {
 
 # await_window SECONDS SEARCH...: the id of the first window that
 # `xdotool search SEARCH...` finds within SECONDS, in hexadecimal as xwininfo
-# writes it; fails if none.
+# writes it; fails if none. A search ends with an X error when a window it
+# looks at goes away meanwhile, as a program's first window may: it is asked
+# again until the time is up.
 await_window() {
   local seconds="$1" ids
   shift
-  ids="$(timeout "$seconds" xdotool search --sync "$@" 2>/dev/null)" && [ -n "$ids" ] || return 1
+  helpers_search_window() {
+    ids="$(timeout 2 xdotool search --sync "$@" 2>/dev/null)" && [ -n "$ids" ]
+  }
+  await "$seconds" helpers_search_window "$@" || return 1
   printf '0x%x\n' "$(head -n 1 <<<"$ids")"
 }
 

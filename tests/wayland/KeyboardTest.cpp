@@ -18,6 +18,7 @@ namespace {
 
 const int evdevSpace = 57;
 const int evdevA = 30;
+const int evdevB = 48;
 
 struct Received {
     UINT message;
@@ -45,6 +46,16 @@ void Control(const std::string& command)
 bool WasDown(LPARAM lParam)
 {
     return (static_cast<DWORD>(lParam) & (1u << 30)) != 0;
+}
+
+bool Released(WPARAM key)
+{
+    for (const Received& r : received) {
+        if (r.message == WM_KEYUP && r.wParam == key) {
+            return true;
+        }
+    }
+    return false;
 }
 
 class WaylandKeyboard : public ::testing::Test {
@@ -107,22 +118,20 @@ protected:
     }
 
     // Keys reach the window once the compositor has shown and focused it:
-    // 'A' is typed until one arrives.
+    // 'A' is typed until one arrives. Taps typed while the focus was coming
+    // may still be on their way; the compositor keeps the order, so one 'B'
+    // typed after them all ends them, and everything up to it is dropped.
     void AwaitKeyboardFocus()
     {
-        const auto typedA = [] {
-            for (const Received& r : received) {
-                if (r.message == WM_KEYUP && r.wParam == 'A') {
-                    return true;
-                }
-            }
-            return false;
-        };
+        const auto typedA = [] { return Released('A'); };
         for (int attempt = 0; attempt < 50 && !typedA(); ++attempt) {
             Control("tap " + std::to_string(evdevA));
             RunUntil(std::chrono::milliseconds(100), typedA);
         }
         ASSERT_TRUE(typedA()) << "the window never took the keyboard";
+        Control("tap " + std::to_string(evdevB));
+        ASSERT_TRUE(RunUntil(std::chrono::seconds(5), [] { return Released('B'); }))
+            << "a 'B' typed after the window took the keyboard never arrived";
         received.clear();
     }
 
