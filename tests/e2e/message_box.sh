@@ -128,13 +128,9 @@ quit_with_escape() {
   window="$(xdotool search --sync --pid "$pid" --name '^Orvane Demo!$' | head -n 1)" || fail "no demo window"
   kill -0 "$pid" 2>/dev/null || fail "the demo ended before Escape"
   xdotool key --window "$window" Escape || fail "xdotool could not press Escape"
-  for _ in $(seq 1 50); do
-    kill -0 "$pid" 2>/dev/null || break
-    sleep 0.1
-  done
-  kill -0 "$pid" 2>/dev/null && fail "the demo still runs 5 s after Escape ($1)"
-  wait "$pid"
-  code=$?
+  code=0
+  await_exit 5 "$pid" || code=$?
+  [ "$code" -eq 124 ] && fail "the demo still runs 5 s after Escape ($1)"
   pid=""
   [ "$code" -eq 1 ] || fail "exit code $code after Escape, not 1 ($1)"
 }
